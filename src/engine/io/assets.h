@@ -13,6 +13,9 @@ void setRoot(const std::filesystem::path& root);
 /// The full path of an asset such as "sound/ban.ogg".
 std::filesystem::path path(const std::string& name);
 
+/// The name of an asset that another one refers to by a relative path.
+std::string beside(const std::string& name, const std::string& relativeName);
+
 /// Notes that an asset is missing or damaged, and says so on stderr the first time.
 void reportMissed(const std::string& name, const std::string& reason);
 

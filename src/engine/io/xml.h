@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+#include <pugixml.hpp>
+
+#include "engine/io/files.h"
+
+namespace engine {
+
+/// Reads the file into the document and returns its root element, which must have that name. Throws FileError.
+inline pugi::xml_node readXml(pugi::xml_document& document, const std::filesystem::path& file, const char* rootName) {
+    const std::string text = readFile(file);
+    const auto result =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    if (!result) throw FileError(file, result.description());
+    const pugi::xml_node root = document.child(rootName);
+    if (!root) throw FileError(file, std::string("no <") + rootName + "> element");
+    return root;
+}
+
+}  // namespace engine

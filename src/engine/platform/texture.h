@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/platform/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// Pixels in memory, row by row from the top, each 0xAARRGGBB.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+
+    /// A transparent image.
+    static Image blank(int width, int height);
+    /// Reads a PNG or JPEG file, on any thread. Throws FileError.
+    static Image load(const std::filesystem::path& file);
+    /// Throws FileError.
+    void savePng(const std::filesystem::path& file) const;
+
+    uint32_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    Color colorAt(int x, int y) const;
+    /// A copy of another size in which each pixel averages those it covers.
+    Image resampled(int newWidth, int newHeight) const;
+};
+
+/// An image that can be drawn. Its pixels move to the renderer when it is first drawn.
+class Texture {
+public:
+    explicit Texture(Image image);
+
+    Size size() const { return size_; }
+    bool isOpaque() const { return opaque_; }
+
+    /// The renderer's copy, or null when it cannot hold one.
+    SDL_Texture* upload(const std::shared_ptr<SDL_Renderer>& renderer);
+
+private:
+    Image image_;
+    Size size_;
+    bool opaque_;
+    std::shared_ptr<SDL_Texture> uploaded_;
+};
+
+}  // namespace engine

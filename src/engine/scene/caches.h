@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/scene/sprite_frame.h"
+
+/// Picture files, by asset name. A texture is shared while anything uses it.
+namespace engine::textureCache {
+
+/// Null, and reported as missed, when the file is missing or damaged.
+std::shared_ptr<Texture> get(const std::string& name);
+
+/// Decodes the file on another thread and keeps it for good. The call-back comes on the main thread in a later frame,
+/// in the order of the requests, and also when the load failed.
+void loadAsync(const std::string& name, std::function<void()> done);
+
+/// The director's share: completes the loads that were asked for before this frame.
+void completeLoads();
+
+}  // namespace engine::textureCache
+
+/// The frames of all loaded frame lists, by frame name: a name space apart from that of files.
+namespace engine::frameCache {
+
+/// Loads a frame list such as "icons.plist", unless it is loaded. A damaged one is reported and counts as loaded.
+void addSheet(const std::string& name);
+bool hasSheet(const std::string& name);
+
+bool has(const std::string& frameName);
+/// A blank frame, reported as missed, when there is none of that name.
+const SpriteFrame& get(const std::string& frameName);
+
+}  // namespace engine::frameCache
+
+namespace engine::animationCache {
+
+/// Null when there is none.
+std::shared_ptr<const Animation> find(const std::string& name);
+void add(const std::string& name, std::shared_ptr<const Animation> animation);
+
+}  // namespace engine::animationCache
+
+namespace engine {
+
+/// Empties all three caches and that of the fonts, and drops the loads under way.
+void clearCaches();
+
+}  // namespace engine

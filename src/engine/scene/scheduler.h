@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+/// Passes time to the running nodes that have actions or timers, in the order in which they got them.
+class Scheduler {
+public:
+    static Scheduler& getInstance();
+
+    void enlist(Node& node);
+    void advance(double seconds);
+    unsigned long frame() const { return frame_; }
+
+private:
+    std::vector<std::shared_ptr<Node>> nodes_;
+    unsigned long frame_ = 0;
+};
+
+}  // namespace engine
