@@ -16,6 +16,7 @@ struct PixelRect {
 
     bool empty() const { return width <= 0 || height <= 0; }
     PixelRect intersection(const PixelRect& other) const;
+    Rect toRect() const;
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
@@ -48,6 +49,7 @@ struct DrawCommand {
     PixelRect covered;  ///< all pixels it may change: its bounds, cut to the clip
     GridShake shake;
 
+    bool isShake() const { return shake.columns > 0; }
     friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 

@@ -41,6 +41,8 @@ protected:
     virtual Image draw(const std::string& line, Point pixelsPerUnit) const = 0;
 
 private:
+    size_t firstLineLength(std::string_view text, float maxWidth) const;
+
     std::map<std::tuple<std::string, float, float>, std::shared_ptr<Texture>> rendered_;
 };
 

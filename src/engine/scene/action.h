@@ -53,6 +53,9 @@ Action forever(Action action);
 /// Short for a sequence of a delay and a call.
 Action after(float seconds, std::function<void()> callback);
 
+/// Calls the function in every frame with the share of the time that has passed, last with 1.
+Action progress(float seconds, std::function<void(float share)> apply);
+
 Action moveTo(float seconds, Point position);
 Action moveBy(float seconds, Point offset);
 Action jumpTo(float seconds, Point position, float height, int jumps = 1);

@@ -14,6 +14,8 @@ public:
 
     void enlist(Node& node);
     void advance(double seconds);
+    /// Lets go of the nodes that have nothing to do or have stopped running.
+    void dropIdleNodes();
     unsigned long frame() const { return frame_; }
 
 private:

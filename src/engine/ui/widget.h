@@ -31,6 +31,8 @@ public:
 protected:
     /// The finger is down, and on the widget.
     bool isPressed() const { return pressed_; }
+    /// Whether lifting the finger now is a tap: it is on the widget, which is still shown and enabled.
+    bool isHit(const Touch& touch) const;
 
     bool passesOpacityOn() const override { return true; }
     bool onTouchBegan(const Touch& touch) override;

@@ -1,0 +1,143 @@
+#include "engine/platform/renderer.h"
+
+#include <random>
+
+namespace engine {
+namespace {
+
+std::vector<SDL_Vertex> shakenCorners(const GridShake& shake, const PixelRect& area, const PixelRect& screen) {
+    std::minstd_rand random(shake.seed);
+    std::uniform_real_distribution<float> offset(-shake.range, shake.range);
+    std::vector<SDL_Vertex> corners;
+    for (int row = 0; row <= shake.rows; ++row) {
+        for (int column = 0; column <= shake.columns; ++column) {
+            const SDL_FPoint rest{static_cast<float>(area.x + area.width * column / shake.columns),
+                                  static_cast<float>(area.y + area.height * row / shake.rows)};
+            const bool inner = row > 0 && row < shake.rows && column > 0 && column < shake.columns;
+            corners.push_back(
+                {inner ? SDL_FPoint{rest.x + offset(random), rest.y + offset(random)} : rest,
+                 {255, 255, 255, 255},
+                 {rest.x / static_cast<float>(screen.width), rest.y / static_cast<float>(screen.height)}});
+        }
+    }
+    return corners;
+}
+
+std::vector<int> cellTriangles(const GridShake& shake) {
+    std::vector<int> indices;
+    for (int row = 0; row < shake.rows; ++row) {
+        for (int column = 0; column < shake.columns; ++column) {
+            const int top = row * (shake.columns + 1) + column;
+            const int bottom = top + shake.columns + 1;
+            indices.insert(indices.end(), {top, top + 1, bottom, top + 1, bottom + 1, bottom});
+        }
+    }
+    return indices;
+}
+
+}  // namespace
+
+Renderer Renderer::software() {
+    static const std::shared_ptr<SDL_Renderer> renderer = [] {
+        // It only ever draws on textures, but SDL wants a surface to start from.
+        const std::shared_ptr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, sdl::kPixelFormat),
+                                                   SDL_FreeSurface);
+        return std::shared_ptr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get()),
+                                             [surface](SDL_Renderer* owned) { SDL_DestroyRenderer(owned); });
+    }();
+    return Renderer(renderer);
+}
+
+void Renderer::render(const Canvas& frame, const PixelRect& screen, const DamageGrid* damage) {
+    resize(screen);
+    SDL_SetRenderTarget(renderer_.get(), picture_.get());
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, kOpaque);
+    SDL_RenderClear(renderer_.get());
+    for (const DrawCommand& command : frame.commands()) {
+        if (damage && !damage->touchesDamage(command.covered)) continue;
+        const SDL_Rect clip = sdl::toSdl(command.covered);
+        SDL_RenderSetClipRect(renderer_.get(), &clip);
+        if (command.texture) {
+            drawTexture(command);
+        } else if (command.isShake()) {
+            drawShake(command);
+        } else {
+            drawRectangle(command);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+void Renderer::resize(const PixelRect& screen) {
+    if (picture_ && screen == screen_) return;
+    screen_ = screen;
+    picture_ = sdl::createTexture(renderer_, SDL_TEXTUREACCESS_TARGET, screen.width, screen.height);
+}
+
+void Renderer::drawTexture(const DrawCommand& command) {
+    SDL_Texture* texture = command.texture->upload(renderer_);
+    if (!texture) return;
+    const auto [color, opacity] = command.paint;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(opacity));
+    const bool covers = command.texture->isOpaque() && opacity == kOpaque && command.angle == 0;
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+
+    // Enlarged pictures keep their hard pixels; reduced ones would lose whole lines without smoothing.
+    const bool reduced = command.target.width < command.source.width && command.target.height < command.source.height;
+    const SDL_ScaleMode wanted = reduced ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    if (SDL_ScaleMode mode; SDL_GetTextureScaleMode(texture, &mode) == 0 && mode != wanted) {
+        SDL_RenderFlush(renderer_.get());
+        SDL_SetTextureScaleMode(texture, wanted);
+    }
+
+    const SDL_Rect source = sdl::toSdl(command.source);
+    const SDL_Rect target = sdl::toSdl(command.target);
+    const int flip = (command.flipX ? SDL_FLIP_HORIZONTAL : 0) | (command.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyEx(renderer_.get(), texture, &source, &target, command.angle, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::drawRectangle(const DrawCommand& command) {
+    const auto [color, opacity] = command.paint;
+    const SDL_Rect target = sdl::toSdl(command.target);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, static_cast<Uint8>(opacity));
+    SDL_RenderFillRect(renderer_.get(), &target);
+}
+
+void Renderer::drawShake(const DrawCommand& command) {
+    const auto flat = sdl::createTexture(renderer_, SDL_TEXTUREACCESS_TARGET, screen_.width, screen_.height);
+    if (!flat) return;
+    SDL_SetRenderTarget(renderer_.get(), flat.get());
+    SDL_RenderCopy(renderer_.get(), picture_.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_.get(), picture_.get());
+
+    const std::vector<SDL_Vertex> corners = shakenCorners(command.shake, command.target, screen_);
+    const std::vector<int> triangles = cellTriangles(command.shake);
+    SDL_RenderGeometry(renderer_.get(), flat.get(), corners.data(), static_cast<int>(corners.size()), triangles.data(),
+                       static_cast<int>(triangles.size()));
+}
+
+void Renderer::copyTo(SDL_Surface& surface, const PixelRect& area) {
+    const SDL_Rect rect = sdl::toSdl(area.intersection({0, 0, surface.w, surface.h}));
+    if (SDL_RectEmpty(&rect)) return;
+    auto* corner =
+        static_cast<uint8_t*>(surface.pixels) + rect.y * surface.pitch + rect.x * surface.format->BytesPerPixel;
+    SDL_RenderReadPixels(renderer_.get(), &rect, surface.format->format, corner, surface.pitch);
+}
+
+Image Renderer::read() {
+    Image image = Image::blank(screen_.width, screen_.height);
+    SDL_RenderReadPixels(renderer_.get(), nullptr, sdl::kPixelFormat, image.pixels.data(),
+                         image.width * sdl::kBytesPerPixel);
+    return image;
+}
+
+void Renderer::show() {
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderCopy(renderer_.get(), picture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/platform/damage_grid.h"
+#include "engine/platform/sdl.h"
+
+namespace engine {
+
+/// Carries out a frame's commands with an SDL renderer, on a picture of its own.
+class Renderer {
+public:
+    /// SDL's software renderer. There is one, so that a texture serves all views.
+    static Renderer software();
+
+    explicit Renderer(std::shared_ptr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {}
+
+    /// With a damage grid, only its damaged cells are right afterwards.
+    void render(const Canvas& frame, const PixelRect& screen, const DamageGrid* damage = nullptr);
+
+    /// Copies an area of the picture to the same place of a surface.
+    void copyTo(SDL_Surface& surface, const PixelRect& area);
+    Image read();
+    /// Shows the picture in the renderer's own window.
+    void show();
+
+private:
+    void resize(const PixelRect& screen);
+    void drawTexture(const DrawCommand& command);
+    void drawRectangle(const DrawCommand& command);
+    void drawShake(const DrawCommand& command);
+
+    std::shared_ptr<SDL_Renderer> renderer_;
+    std::shared_ptr<SDL_Texture> picture_;
+    PixelRect screen_;
+};
+
+}  // namespace engine

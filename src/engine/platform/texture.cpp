@@ -1,0 +1,116 @@
+#include "engine/platform/texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include <SDL_image.h>
+
+#include "engine/io/files.h"
+#include "engine/platform/sdl.h"
+
+namespace engine {
+namespace {
+
+constexpr int kAlphaShift = 24;
+
+/// Sums pixels so that transparent ones add no colour.
+class PixelMix {
+public:
+    void add(uint32_t pixel, float weight) {
+        const float cover = static_cast<float>(pixel >> kAlphaShift) * weight;
+        for (int i = 0; i < 3; ++i) channels_[i] += static_cast<float>(pixel >> (8 * i) & 0xff) * cover;
+        cover_ += cover;
+        weight_ += weight;
+    }
+
+    uint32_t average() const {
+        if (cover_ <= 0) return 0;
+        auto pixel = static_cast<uint32_t>(std::lround(cover_ / weight_)) << kAlphaShift;
+        for (int i = 0; i < 3; ++i) pixel |= static_cast<uint32_t>(std::lround(channels_[i] / cover_)) << (8 * i);
+        return pixel;
+    }
+
+private:
+    float channels_[3] = {};
+    float cover_ = 0;
+    float weight_ = 0;
+};
+
+/// The source pixels along one axis that a resampled pixel covers.
+struct Span {
+    Span(int index, int newLength, int length)
+        : from(static_cast<float>(index * length) / static_cast<float>(newLength)),
+          to(static_cast<float>((index + 1) * length) / static_cast<float>(newLength)),
+          first(static_cast<int>(from)),
+          end(std::min(length, static_cast<int>(std::ceil(to)))) {}
+
+    float share(int pixel) const {
+        return std::min(to, static_cast<float>(pixel + 1)) - std::max(from, static_cast<float>(pixel));
+    }
+
+    float from, to;
+    int first, end;
+};
+
+}  // namespace
+
+Image Image::blank(int width, int height) {
+    return {width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
+}
+
+Image Image::load(const std::filesystem::path& file) {
+    static std::once_flag initialised;
+    std::call_once(initialised, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+    const std::string bytes = readFile(file);
+    Image image =
+        sdl::toImage(sdl::Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
+    if (image.pixels.empty()) throw FileError(file, "not a readable picture");
+    return image;
+}
+
+void Image::savePng(const std::filesystem::path& file) const {
+    const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), width, height,
+                                                                  32, width * sdl::kBytesPerPixel, sdl::kPixelFormat));
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) throw FileError(file, SDL_GetError());
+}
+
+Color Image::colorAt(int x, int y) const {
+    const uint32_t pixel = at(x, y);
+    return {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8), static_cast<uint8_t>(pixel)};
+}
+
+Image Image::resampled(int newWidth, int newHeight) const {
+    Image result = blank(newWidth, newHeight);
+    for (int y = 0; y < newHeight; ++y) {
+        const Span rows(y, newHeight, height);
+        for (int x = 0; x < newWidth; ++x) {
+            const Span columns(x, newWidth, width);
+            PixelMix mix;
+            for (int row = rows.first; row < rows.end; ++row) {
+                for (int column = columns.first; column < columns.end; ++column) {
+                    mix.add(at(column, row), rows.share(row) * columns.share(column));
+                }
+            }
+            result.at(x, y) = mix.average();
+        }
+    }
+    return result;
+}
+
+Texture::Texture(Image image)
+    : image_(std::move(image)),
+      size_{static_cast<float>(image_.width), static_cast<float>(image_.height)},
+      opaque_(std::ranges::all_of(image_.pixels, [](uint32_t pixel) { return pixel >> kAlphaShift == kOpaque; })) {}
+
+SDL_Texture* Texture::upload(const std::shared_ptr<SDL_Renderer>& renderer) {
+    if (!image_.pixels.empty()) {
+        uploaded_ = sdl::createTexture(renderer, SDL_TEXTUREACCESS_STREAMING, image_.width, image_.height);
+        if (uploaded_)
+            SDL_UpdateTexture(uploaded_.get(), nullptr, image_.pixels.data(), image_.width * sdl::kBytesPerPixel);
+        image_ = {};
+    }
+    return uploaded_.get();
+}
+
+}  // namespace engine

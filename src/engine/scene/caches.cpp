@@ -1,0 +1,155 @@
+#include "engine/scene/caches.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <future>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/io/assets.h"
+#include "engine/io/files.h"
+#include "engine/io/property_list.h"
+#include "engine/platform/font.h"
+
+namespace engine {
+namespace {
+
+struct Load {
+    std::string name;
+    std::future<Image> image;
+    std::function<void()> done;
+};
+
+struct Caches {
+    std::map<std::string, std::weak_ptr<Texture>> textures;
+    std::vector<std::shared_ptr<Texture>> preloaded;
+    std::vector<Load> loads;
+    std::set<std::string> sheets;
+    std::unordered_map<std::string, SpriteFrame> frames;
+    std::map<std::string, std::shared_ptr<const Animation>> animations;
+};
+
+Caches& caches() {
+    static Caches instance;
+    return instance;
+}
+
+template <class Decode>
+std::shared_ptr<Texture> findOrDecode(const std::string& name, Decode decode) {
+    std::weak_ptr<Texture>& known = caches().textures[name];
+    std::shared_ptr<Texture> texture = known.lock();
+    try {
+        if (!texture) known = texture = std::make_shared<Texture>(decode());
+    } catch (const FileError& error) {
+        assets::reportMissed(name, error.what());
+    }
+    return texture;
+}
+
+/// The numbers of a text such as "{{0,0},{48,48}}", or nothing unless there are that many.
+template <size_t count>
+std::optional<std::array<float, count>> readNumbers(std::string_view text) {
+    constexpr float kLargest = 1 << 15;
+    std::array<float, count> numbers{};
+    for (float& number : numbers) {
+        text.remove_prefix(std::min(text.find_first_not_of("{}, "), text.size()));
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc{} || !(std::abs(number) <= kLargest)) return std::nullopt;
+        text.remove_prefix(end - text.data());
+    }
+    return numbers;
+}
+
+/// Frame lists come in two common formats, which differ in the names of their keys.
+std::optional<SpriteFrame> readFrame(const PropertyList& entry, const std::shared_ptr<Texture>& texture) {
+    const auto field = [&](const char* older, const char* newer) {
+        return entry[entry.has(older) ? older : newer].text;
+    };
+    const auto box = readNumbers<4>(field("frame", "textureRect"));
+    if (!box) return std::nullopt;
+    const auto [x, y, width, height] = *box;
+    const auto [fullWidth, fullHeight] =
+        readNumbers<2>(field("sourceSize", "spriteSourceSize")).value_or(std::array{width, height});
+    const auto [right, up] = readNumbers<2>(field("offset", "spriteOffset")).value_or(std::array{0.0f, 0.0f});
+    const bool rotated = field("rotated", "textureRotated") == "true";
+
+    const Rect inTexture{x, y, rotated ? height : width, rotated ? width : height};
+    if (width < 0 || height < 0 || fullWidth < width || fullHeight < height) return std::nullopt;
+    if (texture && inTexture.intersection(Rect::of(texture->size())) != inTexture) return std::nullopt;
+    const Rect trimmed{(fullWidth - width) / 2 + right, (fullHeight - height) / 2 - up, width, height};
+    return SpriteFrame{texture, {fullWidth, fullHeight}, trimmed, {x, y}, rotated};
+}
+
+void readSheet(const std::string& name) {
+    const PropertyList list = PropertyList::load(name);
+    const std::string& picture = list["metadata"]["textureFileName"].text;
+    const auto texture =
+        textureCache::get(picture.empty() ? std::filesystem::path(name).replace_extension(".png").string()
+                                          : assets::beside(name, picture));
+    for (const auto& [frameName, entry] : list["frames"].entries) {
+        if (auto frame = readFrame(entry, texture)) {
+            caches().frames.insert_or_assign(frameName, std::move(*frame));
+        } else {
+            assets::reportMissed(frameName, "its entry in " + name + " is damaged");
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> textureCache::get(const std::string& name) {
+    return findOrDecode(name, [&] { return Image::load(assets::path(name)); });
+}
+
+void textureCache::loadAsync(const std::string& name, std::function<void()> done) {
+    caches().loads.push_back({name, std::async(std::launch::async, Image::load, assets::path(name)), std::move(done)});
+}
+
+void textureCache::completeLoads() {
+    for (Load& load : std::exchange(caches().loads, {})) {
+        caches().preloaded.push_back(findOrDecode(load.name, [&] { return load.image.get(); }));
+        load.done();
+    }
+}
+
+void frameCache::addSheet(const std::string& name) {
+    try {
+        if (caches().sheets.insert(name).second) readSheet(name);
+    } catch (const FileError& error) {
+        assets::reportMissed(name, error.what());
+    }
+}
+
+bool frameCache::hasSheet(const std::string& name) {
+    return caches().sheets.contains(name);
+}
+
+bool frameCache::has(const std::string& frameName) {
+    return caches().frames.contains(frameName);
+}
+
+const SpriteFrame& frameCache::get(const std::string& frameName) {
+    static const SpriteFrame blank;
+    const auto frame = caches().frames.find(frameName);
+    if (frame != caches().frames.end()) return frame->second;
+    assets::reportMissed(frameName, "no loaded sheet has such a frame");
+    return blank;
+}
+
+std::shared_ptr<const Animation> animationCache::find(const std::string& name) {
+    const auto animation = caches().animations.find(name);
+    return animation == caches().animations.end() ? nullptr : animation->second;
+}
+
+void animationCache::add(const std::string& name, std::shared_ptr<const Animation> animation) {
+    caches().animations[name] = std::move(animation);
+}
+
+void clearCaches() {
+    caches() = {};
+    Font::clearCache();
+}
+
+}  // namespace engine
