@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kShortestLoopSeconds = 40;
 constexpr double kLongestRingSeconds = 5;
+constexpr double kSoftDecibels = 5;
 
 // clang-format off
 const std::map<std::string_view, Part> kParts = {
@@ -114,6 +115,8 @@ private:
         for (size_t i = 2; i < words.size(); ++i) {
             if (words[i] == "up" || words[i] == "down") {
                 part.shift += words[i] == "up" ? kOctave : -kOctave;
+            } else if (words[i] == "soft") {
+                part.player.decibels -= kSoftDecibels;
             } else {
                 part.pattern = toPattern(line, words[i], "x13578acv>");
             }
