@@ -16,8 +16,9 @@ std::string topFolder(const std::filesystem::path& file, const std::filesystem::
 
 }  // namespace
 
-Gallery::Gallery(const std::filesystem::path& sources) : palette_(sources), globals_(Library(palette_).entries()) {
-    const auto root = sources / "art";
+Gallery::Gallery(const std::filesystem::path& sources, const std::string& folder)
+    : palette_(sources), globals_(Library(palette_).entries()) {
+    const auto root = sources / folder;
     std::vector<Compiler> compilers;
     for (const auto& file : listSources(root, ".art")) {
         compilers.emplace_back(Tokens(files_.emplace_back(readLines(file))), topFolder(file, root), globals_);

@@ -11,8 +11,8 @@ namespace bake {
 /// All pictures that the `.art` files declare. Any number of them can be drawn at once.
 class Gallery {
 public:
-    /// Reads and runs `art/` in the folder of the pack's sources. A mistake throws, with its file and line.
-    explicit Gallery(const std::filesystem::path& sources);
+    /// Reads and runs one folder of the pack's sources. A mistake throws, with its file and line.
+    explicit Gallery(const std::filesystem::path& sources, const std::string& folder = "art");
     Gallery(const Gallery&) = delete;
     Gallery& operator=(const Gallery&) = delete;
 

@@ -8,12 +8,6 @@
 namespace bake {
 namespace {
 
-struct Sheet {
-    std::string name;
-    std::vector<std::string> frameNames;
-    std::vector<Image> frames;
-};
-
 std::string pair(double first, double second) {
     return (std::ostringstream() << '{' << first << ',' << second << '}').str();
 }
@@ -33,20 +27,6 @@ std::string describeFrame(const Image& frame, const Atlas::Entry& entry) {
     return property("frame", rectangle(entry.onPage)) + property("offset", offset) + "<key>rotated</key><false/>" +
            property("sourceColorRect", rectangle(entry.kept)) +
            property("sourceSize", pair(frame.width(), frame.height()));
-}
-
-void writeSheet(const Job& job, const Sheet& sheet) {
-    const Atlas atlas = packAtlas(sheet.frames);
-    std::string list =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>\n";
-    for (size_t i = 0; i < sheet.frames.size(); ++i) {
-        list += "<key>" + sheet.frameNames[i] + "</key><dict>" + describeFrame(sheet.frames[i], atlas.entries[i]) +
-                "</dict>\n";
-    }
-    list += "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer>" +
-            property("textureFileName", sheet.name + ".png") + "</dict>\n</dict></plist>\n";
-    job.write(sheet.name + ".plist", list);
-    job.write(sheet.name + ".png", encodePng(atlas.page));
 }
 
 void bakeSheets(const Job& job, const Gallery& gallery) {
@@ -74,6 +54,20 @@ void bakeLoosePictures(const Job& job, const Gallery& gallery) {
 }
 
 }  // namespace
+
+void writeSheet(const Job& job, const Sheet& sheet) {
+    const Atlas atlas = packAtlas(sheet.frames);
+    std::string list =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n<key>frames</key><dict>\n";
+    for (size_t i = 0; i < sheet.frames.size(); ++i) {
+        list += "<key>" + sheet.frameNames[i] + "</key><dict>" + describeFrame(sheet.frames[i], atlas.entries[i]) +
+                "</dict>\n";
+    }
+    list += "</dict>\n<key>metadata</key><dict><key>format</key><integer>2</integer>" +
+            property("textureFileName", sheet.name + ".png") + "</dict>\n</dict></plist>\n";
+    job.write(sheet.name + ".plist", list);
+    job.write(sheet.name + ".png", encodePng(atlas.page));
+}
 
 void bakePictures(const Job& job, const Gallery& gallery) {
     bakeSheets(job, gallery);
