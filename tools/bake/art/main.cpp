@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "art/output/contact_sheet.h"
+#include "art/output/fonts.h"
 #include "art/output/pictures.h"
 #include "picture/encode.h"
 
@@ -17,6 +18,7 @@ void bakeArt(const bake::Job& job) {
         return;
     }
     bakePictures(job, gallery);
+    bakeFonts(job);
 }
 
 }  // namespace
