@@ -42,11 +42,12 @@ void initRes();
 std::shared_ptr<const engine::Animation> getAnimation(const Clip& clip);
 engine::Action getAnimate(const Clip& clip);
 
-/// A sprite that is waiting for an animation to give it its frames.
-engine::Ref<engine::Sprite> createEffectSprite();
+/// A hidden sprite that is waiting for an animation to give it its frames.
+engine::Ref<engine::Sprite> createEffectSprite(bool mirrored = false);
 /// Stays hidden for `start` seconds, plays the clip, and hides again.
 engine::Action playOnce(const Clip& clip, float start);
-/// Plays the clip on the sprite, which then removes itself. Its tag becomes one that no unit has.
+/// Plays the clip on the sprite, which then removes itself. Its tag becomes one that no unit has, and
+/// `effectCounter` goes up.
 void playAnimation(engine::Sprite& sprite, const Clip& clip, float start = 0);
 /// A one-shot effect on a tile of the layer's stage map. Without a map it is never shown.
 engine::Ref<engine::Sprite> runAnimationByPos(engine::Node& layer, int tile, const Clip& clip, Staging staging = {});

@@ -16,6 +16,9 @@ enum class Overlay {
     Cover,       ///< darkens the tiles that cannot be picked
 };
 
+/// Above the units and the effects.
+inline constexpr int kCoverZ = 700;
+
 /// Gives a new map its overlays, all hidden.
 void initRange(engine::TileMap& map);
 /// The parent of an overlay's sprites.
