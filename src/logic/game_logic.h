@@ -429,6 +429,8 @@ public:
     static bool loadGame(int slot, bool inBattle);
     /// Does not flush the store.
     static void deleteGame(int slot);
+    /// Writes the store. When that fails, the slot goes back to what the disk has.
+    static bool flushSlot(int slot);
     static bool haveGame(int slot);
     static bool haveContinue();
     /// Nothing for an empty slot.

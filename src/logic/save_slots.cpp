@@ -95,6 +95,11 @@ bool GameLogic::saveGame(int slot, bool inBattle) {
         store.setString(key(slot, kHollows), listText(game.hollowTiles));
         store.setString(key(slot, kExits), listText(game.evaTiles));
     }
+    return flushSlot(slot);
+}
+
+bool GameLogic::flushSlot(int slot) {
+    engine::Store& store = engine::Store::getInstance();
     if (store.flush()) return true;
 
     for (const char* suffix : kNumberKeys) store.revert(key(slot, suffix));

@@ -41,7 +41,7 @@ std::shared_ptr<Texture> findOrDecode(const std::string& name, Decode decode) {
     std::weak_ptr<Texture>& known = caches().textures[name];
     std::shared_ptr<Texture> texture = known.lock();
     try {
-        if (!texture) known = texture = std::make_shared<Texture>(decode());
+        if (!texture && !assets::missed().contains(name)) known = texture = std::make_shared<Texture>(decode());
     } catch (const FileError& error) {
         assets::reportMissed(name, error.what());
     }

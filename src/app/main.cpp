@@ -1,0 +1,42 @@
+#include <CLI/CLI.hpp>
+
+#include "app/folders.h"
+#include "app/game_application.h"
+#include "engine/io/assets.h"
+#include "engine/io/log.h"
+#include "engine/io/store.h"
+#include "engine/platform/audio.h"
+#include "engine/scene/director.h"
+
+namespace {
+
+bool play(const std::string& pack, const std::string& data) {
+    try {
+        if (!folders::holdsPack(pack)) throw std::runtime_error("there is no asset pack in " + pack);
+        engine::assets::setRoot(pack);
+        engine::Store::getInstance().open(folders::storeFile(data));
+        return GameApplication::start()->run();
+    } catch (const std::exception& error) {
+        engine::log::warn(std::string("quorvalent: ") + error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string pack = folders::defaultPack();
+    std::string data = folders::defaultData();
+    CLI::App options("Quorvalent, a turn-based tactical role-playing game", "quorvalent");
+    options.add_option("--assets", pack, "The asset pack")->type_name("DIR")->capture_default_str();
+    options.add_option("--data", data, "Where settings and saved games are kept")
+        ->type_name("DIR")
+        ->capture_default_str();
+    options.set_version_flag("--version", "Quorvalent " VERSION);
+    CLI11_PARSE(options, argc, argv);
+
+    const bool played = play(pack, data);
+    engine::audio::close();
+    engine::Director::getInstance().reset();
+    return played ? EXIT_SUCCESS : EXIT_FAILURE;
+}

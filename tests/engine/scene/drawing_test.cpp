@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/assets.h"
+#include "engine/scene/caches.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/tile_map.h"
+#include "engine/ui/text.h"
+#include "support/engine_fixture.h"
+
+using namespace engine;
+using support::wait;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+constexpr Color kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+
+/// A pack whose one picture, "p.png", is red and green above blue and white.
+class DrawingTest : public support::EngineFixture {
+protected:
+    DrawingTest() {
+        assets::setRoot(pack.path());
+        Image{2, 2, {0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff}}.savePng(pack.path() / "p.png");
+    }
+
+    /// The colours at the corners of a square around the point: top left, top right, bottom left, bottom right.
+    std::array<Color, 4> around(int x, int y, int reach = 5) {
+        const Image screen = director.capture();
+        const int row = screen.height - y;
+        return {screen.colorAt(x - reach, row - reach), screen.colorAt(x + reach, row - reach),
+                screen.colorAt(x - reach, row + reach), screen.colorAt(x + reach, row + reach)};
+    }
+
+    Sprite* addPicture() { return layer->add(Sprite::fromFile("p.png"), {.at = Point{100, 100}, .scale = 10}); }
+
+    support::TempDir pack;
+};
+
+TEST_F(DrawingTest, SpritesAreMirroredTurnedAndTinted) {
+    Sprite* sprite = addPicture();
+    EXPECT_EQ(around(100, 100), (std::array{kRed, kGreen, kBlue, kWhite}));
+    sprite->setFlippedX(true);
+    EXPECT_EQ(around(100, 100), (std::array{kGreen, kRed, kWhite, kBlue}));
+    sprite->setRotation(90);
+    EXPECT_EQ(around(100, 100), (std::array{kWhite, kGreen, kBlue, kRed}));
+    sprite->setColor(kRed);
+    EXPECT_EQ(around(100, 100), (std::array{kRed, kBlack, kBlack, kRed}));
+}
+
+TEST_F(DrawingTest, FrameListsUndoTrimmingAndTurning) {
+    pack.write("p.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>p.png</key><dict><key>frame</key><string>{{0,0},{2,1}}</string><key>rotated</key><true/>
+            <key>offset</key><string>{0,0.5}</string><key>sourceSize</key><string>{2,2}</string></dict>
+        <key>outside</key><dict><key>textureRect</key><string>{{1,1},{2,2}}</string></dict>
+        </dict></dict></plist>)");
+    frameCache::addSheet("p.plist");
+    layer->add(Sprite::fromFrame("p.png"), {.at = Point{100, 100}, .scale = 10});
+    EXPECT_EQ(around(100, 100), (std::array{kRed, kBlue, kBlack, kBlack}));
+    EXPECT_THAT(assets::missed(), UnorderedElementsAre("outside"));
+}
+
+TEST_F(DrawingTest, ASlicedSpriteKeepsItsCorners) {
+    layer->add(SlicedSprite::fromFile("p.png", {1, 1, 1, 1}, {20, 20}), {.at = Point{100, 100}});
+    const Image screen = director.capture();
+    EXPECT_EQ(screen.colorAt(90, 370), kRed);
+    EXPECT_EQ(screen.colorAt(109, 370), kGreen);
+    EXPECT_EQ(screen.colorAt(90, 389), kBlue);
+    EXPECT_EQ(screen.colorAt(91, 371), kWhite);
+}
+
+TEST_F(DrawingTest, AMapDrawsItsCellsFromTheTopLeftAndAShakeMovesThem) {
+    pack.write("m.tmx", R"(<map width="2" height="2" tilewidth="1" tileheight="1">
+        <tileset firstgid="1" tilewidth="1" tileheight="1"><image source="p.png"/></tileset>
+        <layer><data encoding="csv">4,3,99,1</data></layer></map>)");
+    GridNode* grid = layer->add(GridNode::create());
+    grid->add(TileMap::load("m.tmx"), {.scale = 240});
+    EXPECT_EQ(around(240, 240), (std::array{kWhite, kBlue, kBlack, kRed}));
+
+    const Image flat = director.capture();
+    grid->run(act::shakyGrid(1, 10, 10, 5));
+    wait(0.5f);
+    EXPECT_NE(director.capture().pixels, flat.pixels);
+    EXPECT_EQ(around(240, 240, 20), (std::array{kWhite, kBlue, kBlack, kRed}));
+    wait(0.6f);
+    EXPECT_EQ(director.capture().pixels, flat.pixels);
+}
+
+TEST_F(DrawingTest, TheDesignIsStretchedOrGetsBands) {
+    layer->add(Sprite::fromFile("p.png"), {.at = Point{400, 240}, .scale = 1000});
+    director.setView(View::offscreen({400, 400}));
+    director.view()->setDesignResolution(support::kScreen, ResolutionPolicy::ShowAll);
+    EXPECT_EQ(director.capture().colorAt(0, 79), kBlack);
+    EXPECT_EQ(director.capture().colorAt(0, 80), kRed);
+    director.view()->setDesignResolution(support::kScreen, ResolutionPolicy::Stretch);
+    EXPECT_EQ(director.capture().colorAt(0, 0), kRed);
+}
+
+TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenSomethingVisibleChanged) {
+    Sprite* sprite = addPicture();
+    Sprite* hidden = addPicture();
+    hidden->setVisible(false);
+    hidden->run(act::moveBy(1, {50, 0}));
+    EXPECT_TRUE(director.draw());
+    wait(0.5f);
+    EXPECT_FALSE(director.draw());
+    sprite->setPosition({101, 100});
+    EXPECT_TRUE(director.draw());
+}
+
+TEST_F(DrawingTest, WhatIsMissingOrDamagedIsNamedOnceAndLeftBlank) {
+    for (const char* name : {"bad.png", "bad.plist", "bad.ttf", "bad.fnt"}) pack.write(name, "rubbish");
+    int loads = 0;
+    testing::internal::CaptureStderr();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        frameCache::addSheet("bad.plist");
+        layer->add(Sprite::fromFile("bad.png"));
+        layer->add(Sprite::fromFrame("frame"));
+        layer->add(Text::create("text", "bad.ttf", 20));
+        layer->add(Text::bitmap("text", "bad.fnt"));
+        audio::playEffect("absent.ogg");
+        textureCache::loadAsync("absent.png", [&] { ++loads; });
+    }
+    EXPECT_EQ(loads, 0);
+    wait();
+    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 7);
+    EXPECT_EQ(loads, 2);
+    EXPECT_THAT(assets::missed(), UnorderedElementsAre("bad.plist", "bad.png", "frame", "bad.ttf", "bad.fnt",
+                                                       "absent.ogg", "absent.png"));
+    EXPECT_THAT(director.capture().pixels, testing::Each(0xff000000));
+}
+
+}  // namespace
