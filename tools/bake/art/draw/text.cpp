@@ -15,6 +15,7 @@ using Owned = std::unique_ptr<Object, void (*)(Object*)>;
 constexpr size_t kWideCharacterBytes = 3;
 constexpr unsigned char kFirstWideLead = 0xe3;
 constexpr std::string_view kNeverBeginsLine = "，。、：；！？）」》";
+constexpr std::string_view kNeverEndsLine = "（「《";
 
 Owned<cairo_font_face_t> openFace(Face face) {
     const Owned<FcPattern> pattern(FcPatternCreate(), FcPatternDestroy);
@@ -45,18 +46,20 @@ bool isWide(char lead) {
     return static_cast<unsigned char>(lead) >= kFirstWideLead;
 }
 
+bool isOneOf(std::string_view marks, const std::string& text, size_t at) {
+    return at < text.size() && isWide(text[at]) && marks.find(text.substr(at, kWideCharacterBytes)) != marks.npos;
+}
+
 /// Where the piece that begins at `at`, and must stay on one line, ends.
 size_t endOfWord(const std::string& text, size_t at) {
     if (text[at] == ' ') ++at;
+    while (isOneOf(kNeverEndsLine, text, at)) at += kWideCharacterBytes;
     if (at < text.size() && isWide(text[at])) {
         at += kWideCharacterBytes;
     } else {
         while (at < text.size() && text[at] != ' ' && text[at] != '\n' && !isWide(text[at])) ++at;
     }
-    while (at < text.size() && isWide(text[at]) &&
-           kNeverBeginsLine.find(text.substr(at, kWideCharacterBytes)) != std::string_view::npos) {
-        at += kWideCharacterBytes;
-    }
+    while (isOneOf(kNeverBeginsLine, text, at)) at += kWideCharacterBytes;
     return at;
 }
 
