@@ -1,0 +1,107 @@
+#include "front_fixture.h"
+
+using play::Screen;
+
+namespace {
+
+class SlotScreen : public FrontFixture {
+protected:
+    SlotScreen() { driver.tap("save"); }
+
+    void use(const char* card, const char* button) {
+        driver.tap(card);
+        driver.tap(button);
+    }
+
+    /// As the next start of the game would find it.
+    int goldOnDisk(const std::string& slot) {
+        store.open(storeFile);
+        return store.getInt("SAVE" + slot + "GOLD");
+    }
+};
+
+TEST_F(SlotScreen, SavesOverwritesAfterAskingAndLoads) {
+    use("save3", "save");
+    EXPECT_EQ(goldOnDisk("3"), 10000);
+    game.gold = 5;
+    use("save3", "save");
+    support::screenshot("slots");
+    driver.tap("save4");
+    driver.answer(false);
+    EXPECT_EQ(goldOnDisk("3"), 10000);
+    driver.tap("save");
+    driver.answer(true);
+    EXPECT_EQ(goldOnDisk("3"), 5);
+    EXPECT_FALSE(GameLogic::haveGame(4));
+
+    game.gold = 77;
+    use("save3", "load");
+    driver.waitFor(Screen::Preparation);
+    EXPECT_EQ(game.gold, 5);
+}
+
+TEST_F(SlotScreen, RefusesWhatMakesNoSense) {
+    for (const char* button : {"load", "save", "delete"}) {
+        driver.tap(button);
+        EXPECT_TRUE(refused()) << button << " with no card selected";
+    }
+    use("save1", "save");
+    EXPECT_TRUE(refused());
+    use("save2", "load");
+    EXPECT_TRUE(refused());
+    EXPECT_FALSE(driver.canPress("next"));
+}
+
+TEST_F(SlotScreen, ADeletedSaveStaysDeleted) {
+    use("save2", "save");
+    use("save2", "delete");
+    driver.answer(true);
+    store.open(storeFile);
+    EXPECT_FALSE(GameLogic::haveGame(2));
+}
+
+TEST_F(SlotScreen, AFailedWriteIsRefusedAndChangesNoSlot) {
+    use("save2", "save");
+    std::filesystem::create_directory(storeFile.string() + ".tmp");
+    game.gold = 5;
+    for (const char* button : {"save", "delete"}) {
+        use("save2", button);
+        driver.answer(true);
+        EXPECT_TRUE(refused()) << button;
+        EXPECT_EQ(store.getInt("SAVE2GOLD"), 10000) << button;
+    }
+    use("save3", "save");
+    EXPECT_TRUE(refused());
+    EXPECT_FALSE(GameLogic::haveGame(3));
+}
+
+TEST_F(SlotScreen, ADamagedSlotIsNamedAndLeavesTheGameAndTheOtherSlotsAlone) {
+    use("save2", "save");
+    use("save3", "save");
+    game.gold = 5;
+    for (const char* army : {"{\"0\": ", "{}", "null"}) {
+        store.setString("SAVE2UNITS", army);
+        testing::internal::CaptureStderr();
+        use("save2", "load");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Save1")) << army;
+        EXPECT_TRUE(refused()) << army;
+        EXPECT_EQ(game.gold, 5);
+        EXPECT_EQ(game.roster.size(), 2);
+    }
+    use("save3", "load");
+    EXPECT_EQ(game.gold, 10000);
+}
+
+TEST_F(SlotScreen, FromTheTitleItOnlyLoadsAndLeadsBack) {
+    driver.tap("previous");
+    driver.tap("home");
+    driver.answer(true);
+    driver.tap("menu/Load");
+    ASSERT_EQ(driver.screen(), Screen::Slots);
+    EXPECT_FALSE(driver.canPress("save"));
+    EXPECT_FALSE(driver.canPress("next"));
+    driver.tap("previous");
+    EXPECT_EQ(driver.screen(), Screen::Title);
+}
+
+}  // namespace
