@@ -2,6 +2,7 @@
 #include "effects/item_panels.h"
 #include "effects/sound.h"
 #include "effects/style.h"
+#include "effects/unit_panels.h"
 #include "effects/widgets.h"
 #include "logic/help.h"
 #include "scenes/battle/battlefield.h"
@@ -110,6 +111,7 @@ bool StageScene::showUpGrade(Node& layer, int tag, bool byRole) {
 
 void StageScene::bindProList(Node& layer, int tag, const std::vector<int>& classes) {
     showUnitMenu(layer);
+    bindRoleInfo(layer, &GameLogic::unit(tag), GameEffect::PanelStyle::Battle);
     layer.removeChild(kClassList);
     Node& list = *layer.add(engine::Layout::create(kListSize, GameEffect::kWindowSkin),
                             {.name = kClassList, .tag = tag, .at = Point{kFieldLeft, kFieldBottom}, .z = kListZ});
@@ -130,6 +132,7 @@ void StageScene::confirmClassChange(Node& layer) {
     } else {
         resumeAfterLevelUp(layer);
     }
+    bindRoleInfo(layer, &GameLogic::unit(tag), GameEffect::PanelStyle::Battle);
 }
 
 void StageScene::showNewAbility(int tag) {

@@ -1,0 +1,144 @@
+#include "battle_fixture.h"
+#include "engine/io/store.h"
+
+namespace {
+
+using play::Screen;
+
+TEST(OpeningTest, PlaysForFortyThreeSecondsAndLeadsToTheTitle) {
+    play::Driver driver;
+    driver.waitFor(Screen::Opening);
+    for (int second = 3; second <= 42; second += 3) {
+        wait(3);
+        support::screenshot("opening_" + std::to_string(second));
+    }
+    EXPECT_EQ(driver.screen(), Screen::Opening);
+    EXPECT_FALSE(game().hollowTiles.empty());
+    driver.waitFor(Screen::Title, 2.5f);
+}
+
+class FirstStageTest : public BattleTest {
+protected:
+    FirstStageTest() {
+        driver.startCampaign();
+        driver.explore();
+        tiles.assign(game().deployTiles.begin(), game().deployTiles.end());
+    }
+
+    static int roleOn(int tile) { return GameLogic::prop(tile, PROP_ROLE); }
+
+    void passTurn() {
+        press("turn");
+        driver.answer(true);
+        driver.waitForPlayer();
+    }
+
+    void suspend() {
+        press("save");
+        driver.answer(true);
+    }
+
+    TileList tiles;
+};
+
+TEST_F(FirstStageTest, CommandersEnterWhereThePlayerPutThemAndTheRestOnTheLowestTiles) {
+    driver.tapTile(tiles[0]);
+    EXPECT_EQ(roleOn(tiles[0]), ROLE_HEIN);
+    driver.tapTile(tiles[0]);
+    EXPECT_TRUE(GameLogic::isTileEpt(tiles[0]));
+
+    driver.tap("scrollRole", 0);
+    support::screenshot("battle_deployment");
+    driver.tapTile(tiles[2]);
+    press("back");
+    driver.waitFor(Screen::Preparation);
+    driver.explore();
+    EXPECT_EQ(roleOn(tiles[2]), ROLE_ELWIN);
+
+    press("ready");
+    ASSERT_TRUE(waitUntil([&] { return driver.shows("dialogPanel"); }));
+    wait(0.5f);
+    support::screenshot("battle_dialogue");
+    ASSERT_TRUE(driver.waitForPlayer());
+    EXPECT_EQ(roleOn(tiles[2]), ROLE_ELWIN);
+    EXPECT_EQ(roleOn(tiles[0]), ROLE_HEIN);
+    EXPECT_TRUE(driver.canPress("sysMenu/turn"));
+    support::screenshot("battle_first_turn");
+}
+
+TEST_F(FirstStageTest, NobodyIsLeftOutWhenTheTilesRunOut) {
+    const int roles[] = {ROLE_SHERRY, ROLE_AARON, ROLE_KEITH, ROLE_LESTER};
+    for (int key = 2; int role : roles) {
+        game().roster[key] = game().roster.at(0);
+        game().roster[key++].set("role", role);
+    }
+    driver.beginBattle();
+    for (int role : roles) EXPECT_TRUE(sprite(battle::findCharacter(role))) << role;
+    EXPECT_EQ(GameLogic::getManhattan2(kBoard.width, tileOf(battle::findCharacter(ROLE_LESTER)), tiles.back()), 1);
+}
+
+TEST_F(FirstStageTest, SuspendedBattleResumesAsItWas) {
+    driver.beginBattle();
+    passTurn();
+    suspend();
+    const auto units = game().units;
+    const auto board = game().tileUnit;
+    const auto events = game().stageEvents;
+    press("exit");
+    support::screenshot("battle_question");
+    driver.answer(true);
+    driver.waitFor(Screen::Title);
+
+    driver.load(kContinueSlot);
+    driver.waitFor(Screen::Battle);
+    ASSERT_TRUE(driver.waitForPlayer());
+    EXPECT_EQ(GameLogic::get_TN(), 2);
+    EXPECT_EQ(game().units, units);
+    EXPECT_EQ(game().tileUnit, board);
+    EXPECT_EQ(game().stageEvents, events);
+    for (const auto& [tile, tag] : board) EXPECT_TRUE(sprite(tag)) << tag;
+    passTurn();
+    EXPECT_EQ(GameLogic::get_TN(), 3);
+}
+
+TEST_F(FirstStageTest, IsWonWhenTheWardReachesTheExit) {
+    driver.beginBattle();
+    while (driver.screen() == Screen::Battle) {
+        for (const auto& [tile, tag] : game().tileUnit) {
+            if (field(tag, PROP_FAC) == FACTION_ENEMY) field(tag, PROP_SLEEP) = 1;
+        }
+        passTurn();
+    }
+    driver.waitFor(Screen::Slots);
+    EXPECT_EQ(GameLogic::get_SN(), 2);
+    EXPECT_EQ(game().roster.size(), 4);
+}
+
+TEST_F(FirstStageTest, IsLostWhenTheHeroFalls) {
+    driver.beginBattle();
+    field(GameLogic::getLeaderTag(), PROP_HP) = 0;
+    ASSERT_TRUE(waitUntil([&] { return driver.shows("fail"); }));
+    wait(2);
+    support::screenshot("battle_defeat");
+    driver.waitFor(Screen::Title);
+}
+
+TEST_F(FirstStageTest, SuspendThatCannotBeWrittenIsRefusedAndKeepsTheEarlierOne) {
+    const support::TempDir folder;
+    const std::filesystem::path saves = folder.path() / "saves";
+    std::filesystem::create_directory(saves);
+    engine::Store::getInstance().open(saves / "store.json");
+    driver.beginBattle();
+    suspend();
+    EXPECT_FALSE(heard(SOUND_REFUSED));
+
+    std::filesystem::remove_all(saves);
+    folder.write("saves", "no longer a folder");
+    GameLogic::set_TN(5);
+    suspend();
+    EXPECT_TRUE(heard(SOUND_REFUSED));
+    ASSERT_TRUE(GameLogic::getSlotSummary(kContinueSlot));
+    EXPECT_EQ(GameLogic::getSlotSummary(kContinueSlot)->turn, 1);
+}
+
+}  // namespace
