@@ -31,20 +31,24 @@ void revive(int tag) {
     GameLogic::setPty(tag, PROP_SLEEP, kRecoverySleep);
 }
 
+/// One whose party sits the stage out gets a row all the same, from which the roster is rebuilt afterwards.
 int placeCharacter(const Node& layer, int role) {
     const auto entry = std::ranges::find(game().roster, role, [](const auto& row) { return row.second["role"]; });
     if (entry == game().roster.end()) return kNone;
     RosterRecord& record = entry->second;
-    const int tag = placeArmy(layer, entry->first, record, game().mercs);
+    const bool takesPart = GameLogic::isTeamValid(GameLogic::get_SN(), record["team"]);
+    const bool hasRow = std::ranges::any_of(game().units, [role](const auto& unit) { return unit[PROP_ROLE] == role; });
+    const int tag = hasRow && !takesPart ? kNone : placeArmy(layer, entry->first, record, game().mercs);
     if (tag == kNone) return kNone;
 
-    const bool hasFallen = record.has("hp") && record["hp"] < 1;
-    if (!GameLogic::isTeamValid(GameLogic::get_SN(), record["team"])) {
-        if (hasFallen) GameLogic::setPty(tag, PROP_HP, 0);
-        return kNone;
+    if (record.has("hp") && record["hp"] < 1) {
+        if (takesPart) {
+            revive(tag);
+        } else {
+            GameLogic::setPty(tag, PROP_HP, 0);
+        }
     }
-    if (hasFallen) revive(tag);
-    return tag;
+    return takesPart ? tag : kNone;
 }
 
 /// Moves the counter one point towards the unit's hit points. At 0 it stops for good.

@@ -123,6 +123,15 @@ TEST_F(ScriptTest, FallenCharactersReturnAsleepUnlessARuneStoneIsSpent) {
     EXPECT_TRUE(battle::canAct(scott));
 }
 
+TEST_F(ScriptTest, CharacterWhoSitsTheStageOutIsKeptOnceAndStaysOffTheMap) {
+    game().stageInfo.at(kFirstStage).team = 0;
+    game().roster[0] = {{"role", ROLE_HEIN}, {"num", CLASS_WARLOCK}, {"lv", 1}, {"team", 1}};
+    start();
+    play({about(ROLE_HEIN, PROC_ENTER), {{"action", PROC_BATTLE_START}}});
+    EXPECT_EQ(game().units.size(), 3);
+    EXPECT_EQ(game().tileUnit.size(), 2);
+}
+
 TEST_F(ScriptTest, StepsThatMakeNoSenseEndAtOnce) {
     start();
     play({{{"action", 77}},
