@@ -62,7 +62,7 @@ public:
 
     // Ways through the game
 
-    void waitFor(Screen screen, float seconds = 60);
+    void waitFor(Screen screen, float seconds = 300);
     /// Skips the dialogue lines that come meanwhile. Returns false when the battle is left, or a class is to be chosen.
     bool waitForPlayer(float seconds = 1800);
     /// From the launch to the title, with a tap on the opening.

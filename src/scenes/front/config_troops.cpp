@@ -78,8 +78,9 @@ void ConfigScene::showMercList(Node& layer, int rosterKey) {
         strip->add(ImageView::sliced(GameEffect::kButtonSkin, {kTypeWidth, kCell}),
                    {.name = "frame", .at = Point{left + 56, 28}});
         strip->add(createTroopPiece(layer, type, mercTypeSelectCallback),
-                   {.tag = type, .at = Point{left + 36, 28}, .z = 1});
-        strip->add(Text::create(price, 22, GameEffect::kTextColor), {.at = Point{left + 72, 20}, .z = 20});
+                   {.tag = type, .at = Point{left + 32, 28}, .z = 1});
+        strip->add(GameEffect::fitted(Text::create(price, 22, GameEffect::kTextColor), 42),
+                   {.at = Point{left + 82, 20}, .z = 20});
         left += kTypeWidth;
     }
     layer.removeChild(kTroopTypesArrow);

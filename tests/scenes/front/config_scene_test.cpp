@@ -127,7 +127,7 @@ TEST_F(Preparation, ComesBackFromTheSlotScreenAsIfNew) {
 }
 
 TEST_F(Preparation, WithNobodyOfThePartyItWorksOnTheFirstCommander) {
-    for (auto& [key, commander] : game.roster) commander.set("team", 1);
+    game.stageNo = 11;  // for the second party alone
     reenter();
     ASSERT_THAT(driver.find("RoleList")->children(), IsEmpty());
     driver.tap("MercenaryList", firstTroopType());
