@@ -57,10 +57,11 @@ void drawItemInfo(Node& row, int item, int kind, int price) {
     const auto [width, height] = row.size();
     row.add(ImageView::fromFrame(GameLogic::getItemImg(item, kind)),
             {.name = "img", .at = Point{kPictureWidth / 2, height / 2}, .scale = 2.5f, .z = 10});
-    row.add(rightAligned(Text::create(std::to_string(price) + "G", GameLogic::fontSize, kTextColor)),
-            {.name = "costG", .at = Point{width - 4, 12}, .z = 10});
+    const Node* cost = row.add(rightAligned(Text::create(std::to_string(price) + "G", GameLogic::fontSize, kTextColor)),
+                               {.name = "costG", .at = Point{width - 4, 12}, .z = 10});
 
-    const Size size{width - kPictureWidth, height - 8};
+    // The description wraps before it reaches the price.
+    const Size size{cost->boundingBox().x - 4 - kPictureWidth, height - 8};
     RichText* text = row.add(RichText::create(size, "", GameLogic::fontSize),
                              {.name = "description", .at = Point{kPictureWidth + size.width / 2, height / 2}});
     setTextToFit(*text, "[" + getItemName(kind, item) + "]" + getItemDescription(kind, item), GameLogic::fontSize,
