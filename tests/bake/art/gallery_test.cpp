@@ -43,6 +43,9 @@ TEST(Gallery, DrawsWhatTheSourceSays) {
         {"outline: rect 1, 1, 2, 1, ink.4", ".22. 2442 .22. ...."},
         {"line 0, 0, 3, 3, ink.1; erase: pixel 1, 1, ink", "1... .... ..1. ...1"},
         {"rect 0, 0, 2, 1, ink.0; clip: polygon 1, 0, 4, 0, 4, 4, 1, 4, ink.4", "04.. .... .... ...."},
+        // Light bleeds past its shapes, and is hottest inside them.
+        {"glow [ink.0, ink.2, ink.4], 1: rect 0, 0, 3, 3, ink", "2420 4440 2420 000."},
+        {"glow [ink.4], 1, heat=0: fill ink", ".... .... .... ...."},
         {"move 1, 0: enlarge 2: pixel 0, 1, ink.3", ".... .... .33. .33."},
         {"pixels 1, 1, ink, abc=ink\n|a.c\n|40", ".... .1.3 .40. ...."},
         {"for i in 0..9 {\n if i == 1: continue\n else if i > 2: break\n pixel i, 0, ink[i * 2] }",

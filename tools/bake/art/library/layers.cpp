@@ -2,6 +2,7 @@
 #include <cmath>
 #include <utility>
 
+#include "art/draw/glow.h"
 #include "art/library/library.h"
 
 namespace bake {
@@ -53,6 +54,20 @@ constexpr Blend kBlends[] = {
     {"lighten {}",  [](Colour top, Colour below) { return blended(top, below, [](int a, int b) { return a + b - a * b / 255; }); }},
 };
 // clang-format on
+
+void runGlowing(const Arguments& a) {
+    Glow glow;
+    for (const Value& tone : flattened({a[0]})) glow.tones.push_back(tone.colour());
+    glow.spread = static_cast<int>(a[1].numberOr(glow.spread));
+    glow.heat = a[2].numberOr(glow.heat);
+    glow.rough = a[3].numberOr(glow.rough);
+    glow.grain = a[4].numberOr(glow.grain);
+    glow.drift = a[5].numberOr(glow.drift);
+    if (glow.tones.empty()) throw Mistake("a glow needs colours");
+    if (glow.spread < 0) throw Mistake("the spread cannot be negative");
+    if (glow.grain <= 0) throw Mistake("patches need a size");
+    runOnLayer(a, [&](Canvas& canvas, const Layer& layer) { drawGlow(canvas, layer, glow); });
+}
 
 /// What the block draws on a canvas of its own.
 Image runApart(const Arguments& a, Canvas canvas) {
@@ -125,6 +140,7 @@ void Library::addLayers() {
     command("silhouette paint {}", [](const Arguments& a) {
         runOnLayer(a, [&](Canvas& canvas, const Layer& layer) { canvas.fill(layer.shape(), a[0].paint()); });
     });
+    command("glow tones spread? heat? rough? grain? drift? {}", runGlowing);
     const Value ink = findField(entries_, "ink")->colour();
     command("outline paint? corners? {}", [ink](const Arguments& a) {
         runOnLayer(a, [&](Canvas& canvas, const Layer& layer) {
