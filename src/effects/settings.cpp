@@ -97,10 +97,6 @@ void setVibrate(bool vibrate) {
     keep(kVibrate, vibrate);
 }
 
-bool hasSeenEnding() {
-    return store().getBool(kEndingSeen);
-}
-
 void markEndingSeen() {
     keep(kEndingSeen, true);
 }

@@ -29,7 +29,6 @@ void setPlayDialog(bool play);
 bool vibrate();
 void setVibrate(bool vibrate);
 
-bool hasSeenEnding();
 void markEndingSeen();
 
 }  // namespace GameEffect::settings

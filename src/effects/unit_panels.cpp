@@ -214,7 +214,7 @@ Ref<Layout> drawResis(const Node& layer, const UnitRecord& unit, PanelStyle styl
     for (const auto& [icon, percent, color] : kElements) {
         row->add(ImageView::fromFrame(icon), {.at = Point{x, 31}});
         row->add(Text::create(to_string(resistances.*percent), GameLogic::fontName, GameLogic::fontSizeSmall, color),
-                 {.at = Point{x, 7}});
+                 {.at = Point{x, 10}});
         x += 32;
     }
     return row;
