@@ -4,6 +4,7 @@
 
 #include "art/draw/glow.h"
 #include "art/library/library.h"
+#include "picture/noise.h"
 
 namespace bake {
 namespace {
@@ -95,6 +96,18 @@ void runEnlarged(const Arguments& a) {
     canvas.transform = outer;
 }
 
+/// Lays a layer down with each row pushed sideways by up to `reach` pixels.
+void mergeRippled(Canvas& canvas, const Layer& layer, double reach) {
+    constexpr double kRowsPerWave = 1.4;
+    const Box box = intersection(grown(layer.used, static_cast<int>(std::ceil(std::abs(reach)))), canvas.area());
+    Mask all(box);
+    forEachPixel(box, [&](int x, int y) { all.cover(x, y); });
+    canvas.fill(all, [&](const Spot& spot) {
+        const auto push = static_cast<int>(std::lround(reach * (2 * noise(0, spot.y / kRowsPerWave) - 1)));
+        return layer.image.sample(std::clamp(spot.x + push, 0, canvas.area().width - 1), spot.y);
+    });
+}
+
 }  // namespace
 
 void Library::addTransforms() {
@@ -141,6 +154,9 @@ void Library::addLayers() {
         runOnLayer(a, [&](Canvas& canvas, const Layer& layer) { canvas.fill(layer.shape(), a[0].paint()); });
     });
     command("glow tones spread? heat? rough? grain? drift? {}", runGlowing);
+    command("ripple reach {}", [](const Arguments& a) {
+        runOnLayer(a, [&](Canvas& canvas, const Layer& layer) { mergeRippled(canvas, layer, a.number(0)); });
+    });
     const Value ink = findField(entries_, "ink")->colour();
     command("outline paint? corners? {}", [ink](const Arguments& a) {
         runOnLayer(a, [&](Canvas& canvas, const Layer& layer) {
