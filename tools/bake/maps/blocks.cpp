@@ -20,7 +20,9 @@ struct Build {
 constexpr Build kBuilds[] = {
     // shape         roughness face drop height trim
     {Shape::Bridge,  {},        4,   4,   1,    Trim::Rail},
-    {Shape::Deck,    0,         6,   6,   2,    Trim::Rail},
+    {Shape::Deck,    {},        5,   5,   2,    Trim::Rail},
+    {Shape::Hull,    0,        12,  12,   4,    Trim::Rail},
+    {Shape::Ledge,   {},       21,   0,   7,    Trim::Bevel},
     {Shape::Rampart, {},        9,   1,   6,    Trim::Battlements},
     {Shape::Cliff,   3.5,      17,   1,   8,    Trim::Bevel},
     {Shape::Wall,    {},       14,   0,   9,    Trim::Bevel},
@@ -52,7 +54,21 @@ public:
 private:
     const Tile* tileOfShape(int column, int row) const {
         const Tile& tile = plan_.tile(column, row);
-        return tile.shape == build_.shape ? &tile : nullptr;
+        if (tile.shape == build_.shape) return &tile;
+        const bool carried = tile.ground.empty() && (tile.shape == Shape::Prop || tile.shape == Shape::House);
+        return carried && (build_.shape == Shape::Deck || build_.shape == Shape::Hull) ? deckUnder(column, row) : nullptr;
+    }
+
+    /// A deck runs on under the cargo and cabins beside it, unless they stand on land.
+    const Tile* deckUnder(int column, int row) const {
+        const Tile* deck = nullptr;
+        bool ashore = false;
+        forEachIn({-2, -2, 5, 5}, [&](int dx, int dy) {
+            const Tile& near = plan_.tile(column + dx, row + dy);
+            if (near.shape == build_.shape) deck = &near;
+            if (dx * dx + dy * dy <= 2 && !near.ground.empty()) ashore |= !plan_.legend.material(near.ground).wet;
+        });
+        return ashore ? nullptr : deck;
     }
 
     const Tile* tileCovering(int x, int y) const {
@@ -108,8 +124,8 @@ private:
         double lighter = turned ? top.texture(y, x) : top.texture(x, y);
         if (build_.trim == Trim::Bevel) {
             const int rim = distanceToRim(x, y, 3, [](int, int) { return true; });
-            if (rim == 0) lighter = topAt(x, y + 1) ? -1.5 : 1.25;
-            if (rim == 1 || rim == 2) lighter = onLitRim(x, y, 3) ? 1 : 0.5;
+            if (rim == 0) lighter = topAt(x, y + 1) ? -2 : 1.25;
+            if (rim == 1 || rim == 2) lighter = onLitRim(x, y, 3) ? 0.75 : 0.25;
         }
         painting_.put(x, y, top.shade(lighter), build_.height);
     }
@@ -119,8 +135,9 @@ private:
         constexpr double kProfile[] = {-1.25, 1, 0.25, -1};
         constexpr int kWidth = std::ssize(kProfile);
         const int rim = distanceToRim(x, y, kWidth, [&](int u, int v) {
-            return before.heightAt(u, v) < 0 && plan_.tile(u / kTileSize, v / kTileSize).shape != Shape::Bridge &&
-                   (build_.shape == Shape::Deck || plan_.tile(u / kTileSize, v / kTileSize).shape != Shape::Deck);
+            const Shape beyond = plan_.tile(u / kTileSize, v / kTileSize).shape;
+const bool boarding = build_.shape == Shape::Bridge && (beyond == Shape::Deck || beyond == Shape::Hull);
+return before.heightAt(u, v) < 0 && !boarding;
         });
         if (rim == kWidth) return false;
         const bool upright = !topAt(x - kWidth, y) || !topAt(x + kWidth, y);
@@ -131,16 +148,14 @@ private:
     }
 
     bool paintBattlement(const Material& material, int x, int y) {
-        constexpr int kWidth = 5;
+        constexpr int kWidth = 4;
         const int rim = distanceToRim(
             x, y, kWidth, [&](int u, int v) { return plan_.tile(u / kTileSize, v / kTileSize).shape != Shape::Wall; });
         if (rim == kWidth) return false;
         const bool level = !topAt(x, y - rim - 1) || !topAt(x, y + rim + 1);
         const int along = ((level ? x : y) + 6) % 8;
         const bool merlon = along < 5;
-        const double lighter = !merlon                                       ? (rim < 3 ? -0.75 : -0.25)
-                               : rim == 0 || rim == kWidth - 1 || along == 4 ? -1
-                                                                             : 1.5;
+        const double lighter = !merlon                                       ? (rim < 2 ? -0.75 : -0.25) : rim == 0 || along == 4 ? -1.25 : rim == kWidth - 1 ? -0.25 : 1;
         painting_.put(x, y, material.shade(lighter), build_.height + (merlon ? 2 : 0));
         return true;
     }
@@ -151,7 +166,7 @@ private:
             const Tile* tile = topAt(x, y - down);
             if (!tile) continue;
             const bool side = !body_.at(x - 1, y - build_.drop) || !body_.at(x + 1, y - build_.drop);
-            const double lighter = side || down == build_.face ? -1.25 : 0.1 - 0.7 * down / build_.face;
+            const double lighter = side || down == build_.face ? -1.75 : -0.1 - 0.7 * down / build_.face;
             return painting_.put(x, y, plan_.part(*tile, 1).at(x, y, lighter), build_.height - down / 4);
         }
     }

@@ -9,7 +9,7 @@ namespace {
 
 using Grounds = Raster<const Material*>;
 
-constexpr double kRoughness = 3;
+constexpr double kRoughness = 3.5;
 constexpr int kOpenWater = 30;  ///< pixels from the shore at which water is at its darkest
 constexpr int kMarkCell = 12;   ///< at most one mark lies in a square of this size
 
@@ -21,7 +21,7 @@ const Material* commonestAround(const Grounds& grounds, int column, int row) {
     forEachIn(around, [&](int x, int y) {
         const Material* candidate = grounds.at(x, y);
         if (!candidate) return;
-        int votes = candidate->bank > 0 ? 0 : 100;
+        int votes = candidate->bank > 0 ? 0 : candidate->aloof ? 100 : 200;
         forEachIn(around, [&](int u, int v) {
             votes += grounds.at(u, v) != candidate ? 0 : u == column || v == row ? 2 : 1;
         });
@@ -100,7 +100,7 @@ public:
             if (ground.bank > 0) {
                 painting_.put(x, y, sunkenColour(ground, x, y), -(ground.bank + 1) / 2);
             } else {
-                painting_.put(x, y, ground.at(x, y, lighter_.at(x, y) + lip(ground, x, y)), 0);
+                painting_.put(x, y, landColour(ground, x, y), 0);
             }
         });
     }
@@ -126,7 +126,7 @@ private:
         const int top = row * kMarkCell + static_cast<int>(chance(column, row, 2) * 9);
         const Material* ground = grounds_.at(left, top);
         // Marks gather in drifts, and a ground that names more of them has more.
-        const double pick = chance(column, row, 3) * (3 + 9 * noise(column / 4.0, row / 4.0, 3));
+        const double pick = chance(column, row, 3) * (2 + 12 * noise(column / 4.0, row / 4.0, 3));
         if (pick >= static_cast<double>(ground->marks.size())) return;
 
         const Mark& mark = ground->marks[static_cast<size_t>(pick)];
@@ -161,9 +161,27 @@ private:
         const Material& foam = plan_.legend.material("foam");
         if (offshore < 0.7 + 1.6 * surge) return foam.shade(0);
         const double depth = (offshore + 3 * ditherThreshold(x, y)) / kOpenWater;
-        const Colour water = ground.at(x, y, lighter_.at(x, y) + 0.5 - 0.75 * std::sqrt(depth));
+        const double lighter = lighter_.at(x, y) + 0.5 - 0.75 * std::sqrt(depth);
+        Colour water = ground.at(x, y, lighter);
+        // Shallows shelve into deep water.
+        for (const auto& [dx, dy] : {std::pair{3, 0}, {-3, 0}, {0, 3}, {0, -3}}) {
+            const Material& near = *grounds_.at(x + dx, y + dy);
+            if (near.wet && &near != &ground) water = mix(ground.at(x, y, lighter), near.at(x, y, lighter), 0.35);
+        }
         const bool breaker = std::abs(offshore - 3.5 - 2 * surge) < 0.55 && noise(x / 9.0, y / 9.0, 5) > 0.45;
         return breaker ? mix(water, foam.shade(0), 0.5) : water;
+    }
+
+    Colour landColour(const Material& ground, int x, int y) const {
+        constexpr double kKerbProfile[] = {-1.25, 0.5, 0, -0.75};
+        for (int inset = 0; inset < std::ssize(kKerbProfile) && !ground.kerb.empty(); ++inset) {
+            const auto lower = [&](int dx, int dy) { return grounds_.at(x + dx * (inset + 1), y + dy * (inset + 1))->level < ground.level; };
+            const bool level = lower(0, -1) || lower(0, 1);
+            if (!level && !lower(-1, 0) && !lower(1, 0) && !lower(-1, -1) && !lower(1, 1) && !lower(1, -1) && !lower(-1, 1)) continue;
+            const bool joint = inset > 0 && (level ? x : y) % 12 == 11;
+            return plan_.legend.material(ground.kerb).shade(joint ? -0.5 : kKerbProfile[inset]);
+        }
+        return ground.at(x, y, lighter_.at(x, y) + lip(ground, x, y));
     }
 
     /// Light on the upper left rim of a higher ground; shade on its other rim and on the ground under it.

@@ -87,9 +87,12 @@ void paintHouse(Painting& painting, const Props& props, Box tiles) {
     }
     const Box roof{plot.x, plot.y - kRoofOverhang, plot.width, plot.height - kFrontHeight + kRoofOverhang};
     paintRoof(painting, roof, plan.part(tile, 0));
+    if (tiles.width > 2 && tiles.height > 2) {
+        for (int bay = 1; bay < tiles.width; ++bay) painting.stand(props.at("dormer"), plot.x + bay * kTileSize - 7, eaves - 19, kHouseHeight + 2);
+    }
     if (tiles.width > 1 && tiles.height > 1) {
         const int along = static_cast<int>(chance(tiles.x, tiles.y) * (roof.width - 36));
-        painting.stand(props.at("chimney"), roof.x + 14 + along, roof.y + roof.height / 2 - 12, kHouseHeight + 3);
+        painting.stand(props.at("chimney"), roof.x + 14 + along, roof.y + roof.height * 2 / 5 - 10, kHouseHeight + 3);
     }
 }
 

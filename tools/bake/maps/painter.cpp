@@ -2,19 +2,13 @@
 
 #include "maps/blocks.h"
 #include "maps/ground.h"
+#include "maps/hills.h"
 #include "maps/houses.h"
 #include "maps/scenery.h"
 
 namespace bake {
 namespace {
 
-void paintLowThing(Painting& painting, const Props& props, int column, int row) {
-    switch (painting.plan().tile(column, row).shape) {
-        case Shape::Hill: return paintHill(painting, column, row);
-        case Shape::Strewn: return paintStrewn(painting, props, column, row);
-        default: return;
-    }
-}
 
 void paintUprightThing(Painting& painting, const Props& props, int column, int row) {
     switch (painting.plan().tile(column, row).shape) {
@@ -24,7 +18,8 @@ void paintUprightThing(Painting& painting, const Props& props, int column, int r
         case Shape::Bushes: return paintBushes(painting, column, row);
         case Shape::Crag: return paintCrag(painting, column, row);
         case Shape::Prop: return paintProp(painting, props, column, row);
-        case Shape::Line: return paintLine(painting, props, column, row);
+        case Shape::Strewn: return paintStrewn(painting, props, column, row);
+case Shape::Line: return paintLine(painting, props, column, row);
         default: return;
     }
 }
@@ -34,7 +29,7 @@ void paintUprightThing(Painting& painting, const Props& props, int column, int r
 Image paintMap(const Plan& plan, const Props& props) {
     Painting painting(plan);
     paintGround(painting);
-    forEachIn(painting.tiles(), [&](int column, int row) { paintLowThing(painting, props, column, row); });
+    paintHills(painting);
     paintBlocks(painting);
     for (const Decal& decal : plan.decals) {
         painting.stand(props.at(decal.picture), decal.column * kTileSize, decal.row * kTileSize, 0);

@@ -21,7 +21,7 @@ std::array<double, 3> spread(double withinTile) {
 
 std::array<Share, 9> sharesAt(int x, int y, double roughness) {
     const auto wander = [&](int seed) {
-        return roughness * (1.4 * noise(x / 15.0, y / 15.0, seed) + 0.6 * noise(x / 3.5, y / 3.5, seed) - 1);
+        return roughness * (1.3 * noise(x / 15.0, y / 15.0, seed) + 0.7 * noise(x / 2.7, y / 2.7, seed) - 1);
     };
     const double across = (x + 0.5 + wander(1)) / kTileSize;
     const double down = (y + 0.5 + wander(2)) / kTileSize;
@@ -69,13 +69,14 @@ void Painting::castShadows() {
 }
 
 void Painting::dimRing() {
-    constexpr int kSteps = 4;
     const Colour gloom = plan_.legend.material("shadow").shade(-0.5);
     forEachIn(pixels(), [&](int x, int y) {
-        const int depth = kTileSize - std::min({x, y, image_.width() - 1 - x, image_.height() - 1 - y});
-        if (depth <= 0) return;
-        const double step = std::floor(kSteps * depth / double{kTileSize} + ditherThreshold(x, y));
-        tint(x, y, faded(gloom, 0.3 + 0.09 * step));
+        const int inset = std::min({x, y, image_.width() - 1 - x, image_.height() - 1 - y});
+        if (inset > kTileSize + 1) return;
+        // The gloom sets in quickly, along a ragged line, and then deepens slowly.
+        const double depth = kTileSize - 2 - inset + 4 * noise(x / 6.0, y / 6.0);
+        const double strength = std::min(depth / 14, 0.27 + depth / 65);
+        tint(x, y, faded(gloom, std::max(0.0, std::floor(strength * 9 + ditherThreshold(x, y)) / 9)));
     });
 }
 

@@ -1,5 +1,7 @@
 #include "maps/props.h"
 
+#include <cmath>
+
 #include "art/gallery.h"
 
 namespace bake {
@@ -48,7 +50,7 @@ void paintStrewn(Painting& painting, const Props& props, int column, int row) {
     constexpr int kCount = 3;
     for (int i = 0; i < kCount; ++i) {
         const Image& picture = pick(props, painting.plan().tile(column, row), chance(column, row, 7 + i));
-        const double across = ((column + row + 2 * i) % kCount + chance(column, row, i)) / kCount;
+        const double across = std::fmod(chance(column, row) + (i == 1 ? 0.6 : 0.12 * i), 1.0);
         const double down = (i + chance(row, column, i)) / kCount;
         painting.stand(picture, column * kTileSize + static_cast<int>(across * (kTileSize - picture.width())),
                        row * kTileSize + static_cast<int>(down * (kTileSize - picture.height())), 0);

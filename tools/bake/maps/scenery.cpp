@@ -94,7 +94,7 @@ void paintTree(Painting& painting, Anchor foot, double radius, const Material& l
 
 void paintPine(Painting& painting, Anchor foot, const Material& needles) {
     constexpr int kTier = 6;
-    const int tall = 19 + static_cast<int>(foot.luck(1) * 5);
+    const int tall = 17 + static_cast<int>(foot.luck(1) * 8);
     paintTrunk(painting, foot, 4);
     paintBody(painting, {foot.x, foot.y - 3}, {-11, -tall - 2, 22, tall + 4}, needles, kTreeHeight,
               [&](int dx, int dy) -> std::optional<double> {
@@ -125,25 +125,6 @@ void paintPeak(Painting& painting, Anchor foot, int half, int tall, const Materi
 
 }  // namespace
 
-void paintHill(Painting& painting, int column, int row) {
-    constexpr double kHalf = 15;
-    constexpr double kTall = 17;
-    const Material& turf = painting.plan().part(painting.plan().tile(column, row), 0);
-    const Anchor foot = anchorIn(column, row, row % 2 ? 14 : 10, 18, 1);
-    const double tall = kTall - 3 * foot.luck(1);
-    forEachIn({-16, -18, 33, 24}, [&](int dx, int dy) {
-        const int x = foot.x + dx;
-        const int y = foot.y + dy;
-        const double across = dx / kHalf;
-        const double depth = dy + tall * (1 - std::pow(std::abs(across), 2.2)) - 1;
-        const double toFoot = 5 * (1 - across * across) - dy;
-        if (depth < 0 || painting.heightAt(x, y) != 0 || toFoot < 4 * ditherThreshold(x, y)) return;
-        const double slope =
-            -0.85 * across - 0.035 * (dy + 4) + 0.25 * (chance(x, y / 2) - 0.5) - (dx > 1 + depth / 4 ? 0.3 : 0);
-        const double rim = depth < 1.3 ? (dx < 0 ? -0.9 : -1.5) : depth < 2.8 && dx < 3 ? 1 : inSteps(slope, 0.5);
-        painting.put(x, y, turf.shade(rim), 0);
-    });
-}
 
 void paintCrag(Painting& painting, int column, int row) {
     const Material& rock = painting.plan().part(painting.plan().tile(column, row), 0);
@@ -162,11 +143,11 @@ void paintWood(Painting& painting, int column, int row) {
     // A smaller tree fills the gap where four meet.
     const auto wooded = [&](int dx, int dy) { return plan.tile(column + dx, row + dy).shape == Shape::Wood; };
     if (wooded(1, 0) && wooded(0, -1) && wooded(1, -1)) {
-        const Anchor gap = anchorIn(column, row, 24, 10, 1);
+        const Anchor gap = anchorIn(column, row, 24, 10, 3);
         paintTree(painting, gap, 9.5, leaves(gap));
     }
-    const Anchor foot = anchorIn(column, row, 12, 22, 1);
-    paintTree(painting, foot, 10.5 + foot.luck(4), leaves(foot));
+    const Anchor foot = anchorIn(column, row, 12, 21, 2);
+paintTree(painting, foot, 10 + 2.5 * foot.luck(4), leaves(foot));
 }
 
 void paintOrchard(Painting& painting, int column, int row) {
@@ -183,16 +164,33 @@ void paintOrchard(Painting& painting, int column, int row) {
 }
 
 void paintBushes(Painting& painting, int column, int row) {
-    const Material& leaves = painting.plan().part(painting.plan().tile(column, row), 0);
-    for (const int y : {5, 17}) {
-        for (const int x : {6, 18}) paintCrown(painting, anchorIn(column, row, x, y, 0), 6.2, leaves);
+    const Plan& plan = painting.plan();
+    const Material& leaves = plan.part(plan.tile(column, row), 0);
+    if (plan.tile(column - 1, row).shape != Shape::Bushes && plan.tile(column + 1, row).shape != Shape::Bushes) {
+        paintCrown(painting, anchorIn(column, row, 13, 9, 0), 9.5, leaves);
+        paintCrown(painting, anchorIn(column, row, 7, 16, 1), 6.5, leaves);
+        paintCrown(painting, anchorIn(column, row, 17, 17, 1), 6, leaves);
+        return;
+    }
+    // Side by side they are clipped into two hedges, which wind along the slope.
+    for (const int y : {6, 18}) {
+        const Anchor hedge = anchorIn(column, row, 0, y, 0);
+        const auto open = [&](int dx) { return plan.tile(column + dx, row).shape != Shape::Bushes; };
+        paintBody(painting, hedge, {0, -9, kTileSize, 18}, leaves, 3, [&](int dx, int dy) -> std::optional<double> {
+            const int x = hedge.x + dx;
+            const double toEnd = std::min(open(-1) ? dx : 9, open(1) ? kTileSize - 1 - dx : 9);
+            const double half = (3.4 + 1.6 * noise(x / 3.0, hedge.y)) * std::sqrt(std::clamp(toEnd / 4, 0.0, 1.0));
+            const double across = dy - 1.6 * std::sin(x / 17.0 + row * 0.5);
+            if (std::abs(across) >= half) return std::nullopt;
+            return inSteps(0.15 - 0.9 * across / half + 0.8 * (chance(x / 2, hedge.y + dy) - 0.5), 0.5);
+        });
     }
 }
 
 void paintPines(Painting& painting, int column, int row) {
     const Material& needles = painting.plan().part(painting.plan().tile(column, row), 0);
-    paintPine(painting, anchorIn(column, row, 17, 14, 1), needles);
-    paintPine(painting, anchorIn(column, row, 7, 22, 1), needles);
+    paintPine(painting, anchorIn(column, row, 17, 14, 2), needles);
+    paintPine(painting, anchorIn(column, row, 7, 21, 2), needles);
 }
 
 }  // namespace bake

@@ -5,7 +5,7 @@
 namespace bake {
 
 /// What grows or rises on one tile. Each may reach a little into the tile above.
-void paintHill(Painting& painting, int column, int row);
+
 void paintCrag(Painting& painting, int column, int row);
 void paintWood(Painting& painting, int column, int row);
 void paintOrchard(Painting& painting, int column, int row);

@@ -64,20 +64,26 @@ double mottled(int x, int y) {
     return patch > 0.6 ? 0.25 : patch < 0.38 ? -0.25 : 0;
 }
 
+double sward(int x, int y) {
+    const double blade = chance(x, (y + x % 2) / 2, 13);
+    return mottled(x, y) + (blade > 0.93 ? 0.25 : blade < 0.09 ? -0.25 : 0);
+}
+
 double grainy(int x, int y) {
     const double grain = chance(x / 2, y, 4);
     return mottled(x + 300, y) + (grain > 0.96 ? 0.25 : grain < 0.05 ? -0.25 : 0);
 }
 
-double furrows(int x, int y) {
-    constexpr double kRidge[] = {0.5, 0.25, 0, -0.25, -0.75, -0.25};
-    return kRidge[(y + (chance(x, y / 6) > 0.6 ? 1 : 0)) % 6];
+double wheat(int x, int y) {
+    constexpr double kStalk[] = {0.6, 0.3, 0, -0.25, -0.6};
+    const double wind = noise(x / 26.0, y / 14.0, 14) - 0.5;
+    return kStalk[(y + static_cast<int>(chance(x, 0) * 3) + x / 9 % 2 * 2) % 5] * (x % 2 ? 1 : 0.4) + 0.6 * wind;
 }
 
 double cobbles(int x, int y) {
     const Shard shard = shardAt(x / 7.0, y / 5.5);
-    if (shard.crack < 0.14) return mottled(x, y) - 0.4;
-    return mottled(x, y) + (shard.facing > 0.3 ? 0.25 : 0) + (shard.luck - 0.6) * 0.3;
+    if (shard.crack < 0.14) return -0.45;
+return (shard.facing > 0.3 ? 0.25 : 0) + (shard.luck - 0.6) * 0.3 + (noise(x / 40.0, y / 30.0) - 0.5) * 0.3;
 }
 
 double flags(int x, int y) {
@@ -85,7 +91,7 @@ double flags(int x, int y) {
 }
 
 double brokenFlags(int x, int y) {
-    if (noise(x / 15.0, y / 12.0, 5) > 0.66) return grainy(x, y) - 0.5;
+    if (chance(x / 12, y / 12, 5) > 0.87) return x % 12 == 0 || y % 12 < 2 ? -0.75 : grainy(x, y) - 0.3;
     return shardAt(x / 19.0, y / 16.0).crack < 0.04 ? -0.5 : bevelled(stoneAt(x, y, 12, 12, 0), 0.5, 0.5);
 }
 
@@ -106,6 +112,16 @@ double weave(int x, int y) {
 
 double bricks(int x, int y) {
     return bevelled(stoneAt(x, y, 8, 4, 4), 0.75, 0.6);
+}
+
+double ashlar(int x, int y) {
+    return bevelled(stoneAt(x, y, 24, 12, 12), 0.75, 0.5) - (shardAt(x / 23.0, y / 13.0).crack < 0.035 ? 0.25 : 0);
+}
+
+double logs(int x, int y) {
+    constexpr double kRound[] = {0.25, 0.25, 0, 0, -0.25, -0.75};
+    if (x % 72 == 11 || x % 72 == 13) return y % 6 == 5 ? 0 : 0.75;
+    return kRound[y % 6] + (stoneAt(x, y, 72, 6, 0).luck - 0.5) * 0.5 - (chance(x / 6, y, 6) > 0.9 ? 0.25 : 0);
 }
 
 double boards(int x, int y) {
@@ -151,28 +167,29 @@ double waves(int x, int y) {
 }
 
 double ripples(int x, int y) {
-    const double bend = 0.6 * noise(x / 9.0, y / 9.0, 11);
-    return shardAt(x / 11.0 + bend, y / 7.0 + bend).crack < 0.11 ? 0.3 : 0;
+    const double crest = noise(x / 9.0, (y + 1.2 * std::sin(x / 2.5)) / 2.5, 11);
+    return crest > 0.76 ? 0.3 : crest < 0.2 ? -0.2 : 0;
 }
 
 double molten(int x, int y) {
-    const double crack = shardAt(x / 9.0, y / 7.0).crack;
-    return crack < 0.1 ? 1 : crack < 0.28 ? 0 : crack < 0.5 ? -1 : -1.5;
+    const double heat = 0.7 * noise(x / 11.0, y / 7.0, 15) + 0.3 * noise(x / 3.0, y / 3.0);
+    return heat > 0.68 ? 1.25 : heat > 0.55 ? 0.5 : heat > 0.38 ? 0 : heat > 0.28 ? -0.75 : -1.5;
 }
 
 double clouds(int x, int y) {
     const auto cloud = [x](int row) {
-        return 0.72 * noise(x / 64.0, row / 30.0, 12) + 0.28 * noise(x / 11.0, row / 8.0);
+        const double puff = std::abs(std::sin(x / 4.5 + 3 * noise(x / 20.0, row / 12.0)));
+        return noise(x / 58.0, (row + 3.5 * puff) / 24.0, 12);
     };
-    if (cloud(y) > 0.62) return cloud(y + 4) > 0.62 ? 1.5 : 0.9;
-    return cloud(y) > 0.55 ? 0.3 : cloud(y) < 0.34 ? -0.25 : 0;
+    if (cloud(y) > 0.6) return cloud(y + 5) > 0.6 ? 2 : 1.25;
+    return cloud(y + 3) > 0.5 ? 0.5 : 0;
 }
 
 }  // namespace
 
 std::optional<Texture> findTexture(std::string_view name) {
     static const std::map<std::string_view, Texture> kTextures = {
-        {"plain", plain},       {"mottled", mottled}, {"grainy", grainy},   {"furrows", furrows},
+        {"plain", plain},       {"mottled", mottled}, {"grainy", grainy},   {"wheat", wheat}, {"sward", sward}, {"ashlar", ashlar}, {"logs", logs},
         {"cobbles", cobbles},   {"flags", flags},     {"checker", checker}, {"broken_flags", brokenFlags},
         {"lozenges", lozenges}, {"weave", weave},     {"bricks", bricks},   {"boards", boards},
         {"shingles", shingles}, {"thatch", thatch},   {"steps", steps},     {"crust", crust},
