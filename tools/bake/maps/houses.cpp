@@ -3,7 +3,7 @@
 namespace bake {
 namespace {
 
-constexpr int kLongestHouse = 5;
+constexpr int kLongestHouse = 6;
 constexpr int kFrontHeight = 16;
 constexpr int kRoofOverhang = 3;
 constexpr int kHouseHeight = 8;
@@ -88,7 +88,8 @@ void paintHouse(Painting& painting, const Props& props, Box tiles) {
     const Box roof{plot.x, plot.y - kRoofOverhang, plot.width, plot.height - kFrontHeight + kRoofOverhang};
     paintRoof(painting, roof, plan.part(tile, 0));
     if (tiles.width > 2 && tiles.height > 2) {
-        for (int bay = 1; bay < tiles.width; ++bay) painting.stand(props.at("dormer"), plot.x + bay * kTileSize - 7, eaves - 19, kHouseHeight + 2);
+        for (int bay = 1; bay < tiles.width; ++bay)
+            painting.stand(props.at("dormer"), plot.x + bay * kTileSize - 7, eaves - 19, kHouseHeight + 2);
     }
     if (tiles.width > 1 && tiles.height > 1) {
         const int along = static_cast<int>(chance(tiles.x, tiles.y) * (roof.width - 36));

@@ -38,7 +38,7 @@ const Image& Props::at(const std::string& name) const {
 void paintProp(Painting& painting, const Props& props, int column, int row) {
     const Plan& plan = painting.plan();
     const Image& picture = pick(props, plan.tile(column, row), chance(column, row, 6));
-    const int size = picture.width() / kTileSize;
+    const int size = std::max(1, picture.width() / kTileSize);
     const bool lowerLeft =
         runFrom(plan, column, row, -1, 0, size) % size == 0 && runFrom(plan, column, row, 0, 1, size) % size == 0;
     if (!lowerLeft) return;
