@@ -67,8 +67,9 @@ TileList GameLogic::getRangeTile(int width, int height, int centre, int radius, 
         const int spread = radius - std::abs(rowsDown);
         const int last = middle + std::min(spread, width - 1 - column);
         for (int tile = middle - std::min(spread, column); tile <= last; ++tile) {
-            if (tile != centre && (mode == kAllTiles || isTileEpt(tile) == (mode == kEmptyTiles)))
+            if (tile != centre && (mode == kAllTiles || isTileEpt(tile) == (mode == kEmptyTiles))) {
                 tiles.push_back(tile);
+            }
         }
     };
     for (int rowsDown = -radius; rowsDown <= 0; ++rowsDown) addRow(rowsDown);

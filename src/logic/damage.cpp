@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "logic/equipment.h"
 #include "logic/game_logic.h"
 #include "logic/help.h"
 #include "logic/tactics.h"
@@ -18,21 +19,32 @@ constexpr int kRageAttack = 3;
 constexpr int kWrathAttack = 5;
 constexpr int kRestraintWeakness = 30;
 
-int itemCommandAttack(int weapon, int ornament) {
-    int bonus = ornament == ORNAMENT_CROWN_OF_KARTHUS ? 3 : 0;
-    if (isOneOf(weapon, WEAPON_ALHAZARD, WEAPON_GRAMR)) bonus += 4;
-    if (weapon == WEAPON_DRAVENHOLT) bonus += 3;
-    return bonus;
-}
+/// How far an ornament's ward reaches, by its wearer's magic points, and how much of it is lost on the way.
+constexpr Scaled kAuraRadius{.base = 1, .divisor = 8};
+constexpr int kAuraFading = 5;
 
-int ornamentCommandDefence(int ornament) {
-    switch (ornament) {
-        case ORNAMENT_CROSS_OF_COPTIC: return 4;
-        case ORNAMENT_NECKLACE_OF_HARMONIA: return 3;
-        case ORNAMENT_CROWN_OF_KARTHUS: return 2;
-        default: return 0;
-    }
-}
+struct Roll {
+    int lower, upper;
+};
+
+/// What a critical hit adds to the attack.
+constexpr Roll kCriticalAttack{3, 5};
+
+/// Below this share of its hit points, a unit deals only that share of its damage and `kWeakenedMargin` more.
+constexpr float kWeakenedBelow = 0.5f;
+constexpr float kWeakenedMargin = 0.4f;
+
+/// What an elemental weapon adds, before resistance.
+constexpr int kElementDamage = 10;
+/// What a weapon adds against dragons or gods.
+constexpr int kLesserBane = 7;
+constexpr int kGreaterBane = 10;
+
+/// An edge is worth more over a commander than over a troop.
+constexpr float kEdgeOverCommander = 2;
+constexpr float kEdgeOverTroop = 1;
+/// Outnumbering a squad by so many troops is as good as an edge over it.
+constexpr float kTroopsPerEdge = 10;
 
 template <class Kind>
 Resistances ownResistances(const Kind& kind) {
@@ -43,23 +55,20 @@ void addToElements(Resistances& resistances, int amount) {
     for (int* element : {&resistances.fr2, &resistances.cr2, &resistances.lr2, &resistances.wr2}) *element += amount;
 }
 
-/// `fading` is how much of the ward is lost on the way from the wearer to the unit.
-void addOrnamentWard(Resistances& resistances, int ornament, int fading) {
-    if (ornament == ORNAMENT_AURORA) resistances.cr2 += 30 - fading;
-    if (ornament == ORNAMENT_ODINS_SHIELD) resistances.wr2 += 40 - fading;
-    if (ornament == ORNAMENT_WEDJATS_EYE) addToElements(resistances, 30 - fading);
+/// `fading` is taken off each resistance that the item gives.
+void addWard(Resistances& resistances, const ItemEffects& item, int fading = 0) {
+    const auto faded = [fading](int ward) { return ward > 0 ? ward - fading : ward; };
+    resistances.hr2 += faded(item.holy);
+    resistances.fr2 += faded(item.fire);
+    resistances.cr2 += faded(item.ice);
+    resistances.lr2 += faded(item.lightning);
+    resistances.wr2 += faded(item.wind);
 }
 
 void addEquipment(Resistances& resistances, int weapon, int armor, int ornament) {
-    if (weapon == WEAPON_DEVIL_AXE) resistances.hr2 -= 50;
-    if (armor == ARMOR_CHAIN_MAIL) resistances.lr2 -= 15;
-    if (armor == ARMOR_DRAGON_SCALE) resistances.lr2 += 30;
-    if (armor == ARMOR_PLATE_ARMOR) resistances.lr2 -= 30;
-    if (armor == ARMOR_GOTHIC_CORSELET) {
-        resistances.fr2 += 20;
-        resistances.cr2 += 20;
-    }
-    addOrnamentWard(resistances, ornament, 0);
+    addWard(resistances, weaponEffects(weapon));
+    addWard(resistances, armorEffects(armor));
+    addWard(resistances, ornamentEffects(ornament));
 }
 
 Resistances withLimits(Resistances resistances) {
@@ -129,18 +138,20 @@ float drawCover(const Fighter& defender, int terrainType) {
 
 int dragonBane(const Fighter& attacker, const Fighter& defender) {
     if (!defender.isDragon()) return 0;
-    if (attacker.weapon == WEAPON_ARBALEST || (!attacker.isCommander && attacker.num == TROOP_SCUTE_CAVALRY)) return 7;
-    return attacker.weapon == WEAPON_DRAGON_SLAYER ? 10 : 0;
+    if (attacker.weapon == WEAPON_DRAGON_SLAYER) return kGreaterBane;
+    const bool scuteCavalry = !attacker.isCommander && attacker.num == TROOP_SCUTE_CAVALRY;
+    return scuteCavalry || attacker.weapon == WEAPON_ARBALEST ? kLesserBane : 0;
 }
 
 int godBane(const Fighter& attacker, const Fighter& defender) {
-    if (defender.category == CTG_EVIL_GOD && isOneOf(attacker.weapon, WEAPON_DRAVENHOLT, WEAPON_GRAMR)) return 10;
-    return defender.category == CTG_DEMI_GOD && attacker.weapon == WEAPON_ALHAZARD ? 7 : 0;
+    const bool holySword = isOneOf(attacker.weapon, WEAPON_DRAVENHOLT, WEAPON_GRAMR);
+    if (defender.category == CTG_EVIL_GOD && holySword) return kGreaterBane;
+    return defender.category == CTG_DEMI_GOD && attacker.weapon == WEAPON_ALHAZARD ? kLesserBane : 0;
 }
 
 /// Attack against defence. The order of the draws and of the sums is part of the rule.
 int blowDamage(const Fighter& attacker, const Fighter& defender, int terrainType, bool critical) {
-    const int strength = GameLogic::pty(attacker.tag, PROP_AT) + (critical ? Help::getRand(3, 5) : 0);
+    const float strength = GameLogic::pty(attacker.tag, PROP_AT) + (critical ? draw(kCriticalAttack) : 0);
     const float attackCut = drawCategoryEdge(defender, attacker, false);
     const float defenceCut = drawCategoryEdge(attacker, defender, true);
     const float weaponCut = drawWeaponEdge(defender, attacker);
@@ -154,8 +165,8 @@ int blowDamage(const Fighter& attacker, const Fighter& defender, int terrainType
     const float damage = attack - defence;
     if (damage < 0) return 0;
 
-    const float health = static_cast<float>(GameLogic::pty(attacker.tag, PROP_HP)) / GameLogic::getMaxHP(attacker.tag);
-    return Help::roundNumber(health < 0.5f ? damage * (health + 0.4f) : damage);
+    const float health = healthOf(attacker.tag);
+    return Help::roundNumber(health < kWeakenedBelow ? damage * (health + kWeakenedMargin) : damage);
 }
 
 int elementDamage(const Fighter& attacker, const Fighter& defender, int width) {
@@ -168,7 +179,7 @@ int elementDamage(const Fighter& attacker, const Fighter& defender, int width) {
         if (attacker.weapon != weapon) continue;
         const auto resistance = static_cast<float>(GameLogic::getResis(defender.tag, width).*element);
         const int absorbed = defender.weapon == weapon ? kItemAbsorption : 0;
-        return std::max(Help::roundNumber((1 - resistance / 100) * 10) - absorbed, 0);
+        return lessened(Help::roundNumber((1 - resistance / 100) * kElementDamage), absorbed);
     }
     return 0;
 }
@@ -199,7 +210,8 @@ int categoryOn(int tile) {
 float edgeWorth(int tile, int otherTile) {
     const int other = categoryOn(otherTile);
     for (const auto& [category, rule] : Help::entriesOf(GameLogic::getInstance()->restraint, categoryOn(tile))) {
-        if (isOneOf(rule.ctg, other, CTG_ANY)) return GameLogic::prop(otherTile, PROP_RANK) == RANK_CMD ? 2 : 1;
+        if (!isOneOf(rule.ctg, other, CTG_ANY)) continue;
+        return GameLogic::prop(otherTile, PROP_RANK) == RANK_CMD ? kEdgeOverCommander : kEdgeOverTroop;
     }
     return 0;
 }
@@ -208,10 +220,11 @@ float edgeWorth(int tile, int otherTile) {
 
 CommandBonus GameLogic::getReviseAD(int num, int weapon, int ornament, int level) {
     const CmdRecord& leader = getClass(num);
-    const int seniority = leader.plv * 10 + level;
-    const int defence = std::max(leader.d - (weapon == WEAPON_DEVIL_AXE ? 3 : 0), 0);
-    return {.a = leader.a + itemCommandAttack(weapon, ornament) + seniority / kLevelsPerAttack[leader.ctg],
-            .d = defence + ornamentCommandDefence(ornament) + seniority / kLevelsPerDefence[leader.ctg]};
+    const CommandBonus ofWeapon = weaponEffects(weapon).command;
+    const CommandBonus ofOrnament = ornamentEffects(ornament).command;
+    const int seniority = leader.plv * kMaxLevel + level;
+    return {.a = leader.a + ofWeapon.a + ofOrnament.a + seniority / kLevelsPerAttack[leader.ctg],
+            .d = std::max(leader.d + ofWeapon.d, 0) + ofOrnament.d + seniority / kLevelsPerDefence[leader.ctg]};
 }
 
 CommandBonus GameLogic::getReviseAD(int tag, int tile, int width) {
@@ -234,9 +247,8 @@ Resistances GameLogic::getResis(int tag, int width) {
         addEquipment(resistances, row[PROP_WP], row[PROP_AR], row[PROP_OM]);
     } else if (row[PROP_CMD] >= kFirstTag) {
         const UnitRecord& commander = unit(row[PROP_CMD]);
-        const int aura = commander[PROP_MP] / 8 + 1;
-        if (getManhattan2(width, row[PROP_GID], commander[PROP_GID]) <= aura) {
-            addOrnamentWard(resistances, commander[PROP_OM], 5);
+        if (getManhattan2(width, row[PROP_GID], commander[PROP_GID]) <= kAuraRadius.at(commander[PROP_MP])) {
+            addWard(resistances, ornamentEffects(commander[PROP_OM]), kAuraFading);
         }
     }
     if (hasStatus(tag, PROP_RESTRAINT)) addToElements(resistances, -kRestraintWeakness);
@@ -276,7 +288,7 @@ float GameLogic::evaluateEnemy(int a, int b) {
 }
 
 float GameLogic::evaluateEnemyTroop(int a, int b) {
-    if (sparesCivilians(prop(a, PROP_ROLE)) && prop(b, PROP_NUM) == CLASS_CIVILIAN) return -2;
+    if (sparesCivilians(prop(a, PROP_ROLE)) && prop(b, PROP_NUM) == CLASS_CIVILIAN) return -kEdgeOverCommander;
     const TileSet ours = troopPos(a);
     const TileSet theirs = troopPos(b);
     if (ours.empty() || theirs.empty()) return 0;
@@ -287,5 +299,5 @@ float GameLogic::evaluateEnemyTroop(int a, int b) {
     }
     const auto ourCount = static_cast<float>(ours.size());
     const auto theirCount = static_cast<float>(theirs.size());
-    return edges / (ourCount * theirCount) + (ourCount - theirCount) / 10;
+    return edges / (ourCount * theirCount) + (ourCount - theirCount) / kTroopsPerEdge;
 }

@@ -1,3 +1,5 @@
+#include "logic/equipment.h"
+
 #include "logic/game_logic.h"
 #include "logic/help.h"
 
@@ -99,11 +101,7 @@ bool GameLogic::canUseItem(int num, int kind, int item) {
 }
 
 int GameLogic::getWeaponPow(int weapon) {
-    if (weapon == WEAPON_DEVIL_AXE) return 7;
-    if (isOneOf(weapon, WEAPON_ALHAZARD, WEAPON_DRAVENHOLT)) return 6;
-    if (isOneOf(weapon, WEAPON_BALROG_SPEAR, WEAPON_DRAGON_SLAYER, WEAPON_GRAMR)) return 5;
-    if (isOneOf(weapon, WEAPON_ARBALEST, WEAPON_CALADBOLG, WEAPON_GREAT_SWORD, WEAPON_WAR_AXE, WEAPON_LANCE)) return 4;
-    return isOneOf(weapon, WEAPON_LAEVATAIN, WEAPON_LONG_BOW) ? 2 : 0;
+    return weaponEffects(weapon).attack;
 }
 
 int GameLogic::getWeaponType(int weapon) {

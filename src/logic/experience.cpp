@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "logic/equipment.h"
 #include "logic/game_logic.h"
 #include "logic/help.h"
 
@@ -9,7 +10,16 @@ namespace {
 constexpr int kExpPerLevel = 100;
 /// Only the player's commanders get past this level.
 constexpr int kLastComputerLevel = kMaxLevel - 1;
+constexpr int kTopTier = 5;
+
+/// For a foe as strong as the victor, before their tiers count.
+constexpr float kKillExp = 5;
 constexpr float kLeastKillExp = 5;
+
+/// Just below the top tier. Each tier lower halves it.
+constexpr float kHealedPointsPerExp = 10;
+constexpr int kMostHealExp = 10;
+constexpr int kMostRuneStoneHealExp = 15;
 
 float strengthOf(int tag) {
     const int attack = GameLogic::pty(tag, PROP_AT) + GameLogic::getWeaponPow(GameLogic::pty(tag, PROP_WP));
@@ -48,19 +58,20 @@ void stowOrSell(int kind, int item) {
 int GameLogic::getExpKO(int commander, int fallen) {
     const int tier = pty(commander, PROP_PLV);
     const int fallenTier = pty(fallen, PROP_PLV);
-    const float ratio = strengthOf(fallen) / strengthOf(commander) * 5;
-    const int feat = 5 - tier + (fallenTier > 0 ? 1 : 0) + std::max(fallenTier - tier, 0);
+    const float ratio = strengthOf(fallen) / strengthOf(commander) * kKillExp;
+    const int feat = kTopTier - tier + (fallenTier > 0 ? 1 : 0) + std::max(fallenTier - tier, 0);
     const int standing = std::max(tier, 1);
     const float factor = growth(static_cast<float>(standing - 1) * 0.1f + 1, standing, 0.1f);
     return Help::roundNumber(std::max(ratio * static_cast<float>(feat) * factor, kLeastKillExp));
 }
 
 int GameLogic::getExpHeal(int healer, int healed) {
-    const int tier = pty(healer, PROP_PLV);
+    const int tiersBelow = kTopTier - 1 - pty(healer, PROP_PLV);
     const bool hasRuneStone = pty(healer, PROP_OM) == ORNAMENT_RUNE_STONE;
-    const double exp = double{static_cast<float>(healed) / 10} * std::pow(2.0, 4 - tier);
-    const float factor = hasRuneStone ? growth(1.2f, std::max(4 - tier, 0), 0.05f) : 1;
-    return std::min(Help::roundNumber(static_cast<float>(exp * factor)), hasRuneStone ? 15 : 10);
+    const double exp = double{static_cast<float>(healed) / kHealedPointsPerExp} * std::pow(2.0, tiersBelow);
+    const float factor = hasRuneStone ? growth(1.2f, std::max(tiersBelow, 0), 0.05f) : 1;
+    return std::min(Help::roundNumber(static_cast<float>(exp * factor)),
+                    hasRuneStone ? kMostRuneStoneHealExp : kMostHealExp);
 }
 
 void GameLogic::calculateEXP(int victim, int attacker) {
@@ -96,7 +107,7 @@ LevelUp GameLogic::upGrade(int tag, int gain) {
 
 void GameLogic::acquireItem(int victor, int loser) {
     if (victor == -1) return;
-    for (int kind : {KIND_WEAPON, KIND_ARMOR, KIND_ORNAMENT}) {
+    for (int kind : kItemKinds) {
         const int item = pty(loser, getItemField(kind));
         if (isItem(kind, item) && !tryEquip(victor, kind, item)) stowOrSell(kind, item);
     }

@@ -1,3 +1,4 @@
+#include "logic/equipment.h"
 #include "logic/game_logic.h"
 #include "logic/help.h"
 #include "logic/slot_format.h"
@@ -58,7 +59,7 @@ bool GameLogic::loadGame(int slot, bool inBattle) {
     game.stageNo = saved->stage;
     game.turnNo = saved->turn;
     game.gold = saved->gold;
-    for (int kind : {KIND_WEAPON, KIND_ARMOR, KIND_ORNAMENT}) {
+    for (int kind : kItemKinds) {
         getInventory(kind).clear();
         for (int item : saved->items[kind]) set_mis_data(getInventory(kind), item);
     }

@@ -7,6 +7,10 @@ namespace {
 
 /// No status spell but Seduce is ever less likely than this to take hold.
 constexpr int kLeastChance = 6;
+/// Seduce has no chance at all, or at least this.
+constexpr int kLeastSeductionChance = 10;
+
+constexpr int kPowerPerHealedPoint = 5;
 
 /// A class remembers all the spells of so many classes before it.
 constexpr int kRememberedClasses = 2;
@@ -59,11 +63,6 @@ bool isBeyondSeduction(const UnitRecord& target) {
                    ROLE_BERNHARDT, ROLE_BOZEL, ROLE_SONYA, ROLE_CAMILLA, ROLE_FAIAS, ROLE_CHAOS, ROLE_MEDEA);
 }
 
-int seductionChance(const UnitRecord& target) {
-    const int chance = 40 - target[PROP_MP] / 3 - 5 * target[PROP_PLV];
-    return chance <= 0 || !isImpressionable(target) || isBeyondSeduction(target) ? 0 : std::max(chance, 10);
-}
-
 int rawChance(int spell, const UnitRecord& target) {
     const int mp = target[PROP_MP];
     const int hp = target[PROP_HP];
@@ -73,6 +72,7 @@ int rawChance(int spell, const UnitRecord& target) {
         case SPELL_MUTE: return 50 - mp;
         case SPELL_TERROR: return isImpressionable(target) ? 30 - 5 * target[PROP_PLV] : 0;
         case SPELL_BLIND: return 40 - hp;
+        case SPELL_SEDUCE: return isImpressionable(target) ? 40 - mp / 3 - 5 * target[PROP_PLV] : 0;
         default: return 0;
     }
 }
@@ -84,7 +84,7 @@ int GameLogic::getMagicCost(int spell) {
 }
 
 int GameLogic::getMagicPow(int power, int spell) {
-    return Help::lookUp(instance_.magicData, spell).pow + power / 5;
+    return Help::lookUp(instance_.magicData, spell).pow + power / kPowerPerHealedPoint;
 }
 
 int GameLogic::getMagicRound(int spell) {
@@ -120,5 +120,7 @@ std::vector<int> GameLogic::getMagicList(int num, int level, int weapon, int orn
 
 int GameLogic::getMagicSuccessChance(int spell, int tile) {
     const UnitRecord& target = unit(getTag(tile));
-    return spell == SPELL_SEDUCE ? seductionChance(target) : std::max(rawChance(spell, target), kLeastChance);
+    const int chance = rawChance(spell, target);
+    if (spell != SPELL_SEDUCE) return std::max(chance, kLeastChance);
+    return chance <= 0 || isBeyondSeduction(target) ? 0 : std::max(chance, kLeastSeductionChance);
 }

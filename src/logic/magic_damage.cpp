@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "logic/equipment.h"
 #include "logic/game_logic.h"
 #include "logic/help.h"
 #include "logic/wards.h"
@@ -7,10 +8,8 @@
 namespace {
 
 constexpr int kShieldAbsorption = 4;
-
-int less(int damage, int absorbed) {
-    return std::max(damage - absorbed, 0);
-}
+/// What an element deals before power and resistance count.
+constexpr int kElementBase = 5;
 
 /// The parts that attack spells are made of, for one caster and one target. The greater a part's `divisor`, the less
 /// the caster's power adds to it.
@@ -51,19 +50,18 @@ public:
         return Help::roundNumber(element(divisor, resistance(resistances_.wr2, game_.terrainWR, true)));
     }
 
-    int impact(int base, int divisor) const { return less(power_ / divisor + base, GameLogic::getDF(tag_).total()); }
+    int impact(int base, int divisor) const {
+        return lessened(power_ / divisor + base, GameLogic::getDF(tag_).total());
+    }
 
     int quake(int base, int divisor) const {
         return isOneOf(terrainType_, TERRAIN_WATER, TERRAIN_SKY) ? 0 : impact(base, divisor);
     }
 
-    int afterRobes(int damage) const {
-        if (field(PROP_AR) == ARMOR_MIRAGE_ROBE) return less(damage, 8);
-        return field(PROP_AR) == ARMOR_ROBE ? less(damage, 4) : damage;
-    }
+    int afterRobes(int damage) const { return lessened(damage, armorEffects(field(PROP_AR)).spellWard); }
 
     int afterWards(int damage) const {
-        return less(afterRobes(damage), GameLogic::hasStatus(tag_, PROP_BEATITUDE) ? kShieldAbsorption : 0);
+        return lessened(afterRobes(damage), GameLogic::hasStatus(tag_, PROP_BEATITUDE) ? kShieldAbsorption : 0);
     }
 
 private:
@@ -78,12 +76,12 @@ private:
     }
 
     float element(int divisor, int resisted) const {
-        const int base = power_ / divisor + 5;
+        const int base = power_ / divisor + kElementBase;
         return static_cast<float>(base) * (1 - static_cast<float>(resisted) / 100);
     }
 
     int absorbedBy(int slot, int item, int damage) const {
-        return field(slot) == item ? less(damage, kItemAbsorption) : damage;
+        return field(slot) == item ? lessened(damage, kItemAbsorption) : damage;
     }
 
     const GameLogic& game_ = *GameLogic::getInstance();

@@ -48,8 +48,9 @@ public:
           costs_(stride_ * (height + 2), kBlocked),
           visitedBy_(costs_.size()) {
         for (int row = 0; row < height; ++row) {
-            for (int column = 0; column < width; ++column)
+            for (int column = 0; column < width; ++column) {
                 costs_[cellAt(row, column)] = costs[terrain[tileAt(row, column)]];
+            }
         }
         for (const auto& [tile, tag] : GameLogic::getInstance()->tileUnit) {
             const bool onBoard = tile >= 1 && tile <= width * height;

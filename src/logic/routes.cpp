@@ -10,6 +10,10 @@ namespace {
 /// What passing a unit adds to the cost of its tile when steps are compared.
 constexpr float kCrowdPenalty = 0.24f;
 constexpr float kEasyStep = 1.0f;
+/// So many easy tiles straight ahead are as good as being a step nearer.
+constexpr float kRunPerStep = 10;
+/// How much more it counts to have come far than to stay near the route.
+constexpr int kHeadwayWeight = 100;
 
 struct Point {
     int x, y;
@@ -125,7 +129,7 @@ private:
         const int tile = tileOf(point);
         const float crowd = cells_[tile].occupied ? costOf(tile) + kCrowdPenalty : 0.0f;
         const auto run = static_cast<float>(peekTile(point, step));
-        if (distance_ == Distance::kSteps) return crowd + static_cast<float>(dx + dy) - run / 10.0f;
+        if (distance_ == Distance::kSteps) return crowd + static_cast<float>(dx + dy) - run / kRunPerStep;
         return crowd * crowd + static_cast<float>(dx * dx) + static_cast<float>(dy * dy) - run * run;
     }
 
@@ -164,8 +168,10 @@ TileList cheaperRoute(RouteSearch& search, int from) {
 int stopBeside(int taken, int from, int goal, const TileSet& reach, int width, int height) {
     const auto steps = [width](int a, int b) { return GameLogic::getManhattan2(width, a, b); };
     const TileList around = GameLogic::getRangeTile(width, height, taken, steps(taken, from), GameLogic::kEmptyTiles);
-    return lowestScoring(tilesWhere(around, [&](int tile) { return reach.contains(tile); }),
-                         [&](int tile) { return steps(tile, taken) + steps(tile, goal) - 100 * steps(tile, from); });
+    const auto score = [&](int tile) {
+        return steps(tile, taken) + steps(tile, goal) - kHeadwayWeight * steps(tile, from);
+    };
+    return lowestScoring(tilesWhere(around, [&](int tile) { return reach.contains(tile); }), score);
 }
 
 }  // namespace

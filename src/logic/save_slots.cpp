@@ -4,6 +4,7 @@
 #include <json/json.h>
 
 #include "engine/io/store.h"
+#include "logic/equipment.h"
 #include "logic/game_logic.h"
 #include "logic/roster_fields.h"
 #include "logic/slot_format.h"
@@ -26,8 +27,9 @@ std::string battleText(const GameLogic& game) {
         Json::Value& row = nextMember(rows);
         for (int field : savedFields(unit[PROP_RANK] == RANK_CMD)) member(row, field) = unit[field];
         for (const auto& [stageKey, tag] : game.stageCmdTags) {
-            if (tag == unit[PROP_TAG] && !row.isMember(std::to_string(kStageKeyMember)))
+            if (tag == unit[PROP_TAG] && !row.isMember(std::to_string(kStageKeyMember))) {
                 member(row, kStageKeyMember) = stageKey;
+            }
         }
     }
     return rows.toStyledString();
@@ -86,7 +88,7 @@ bool GameLogic::saveGame(int slot, bool inBattle) {
     store.setInt(key(slot, kStage), game.stageNo);
     store.setInt(key(slot, kGold), game.gold);
     store.setString(key(slot, kDate), now());
-    for (int kind : {KIND_WEAPON, KIND_ARMOR, KIND_ORNAMENT}) {
+    for (int kind : kItemKinds) {
         store.setString(key(slot, kInventories[kind]), listText(getInventory(kind) | std::views::values));
     }
     if (inBattle) {

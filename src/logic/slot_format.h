@@ -18,12 +18,14 @@ constexpr const char* kGold = "GOLD";
 constexpr const char* kHollows = "HOLLOW";
 constexpr const char* kExits = "EVA";
 constexpr const char* kDate = "DATE";
+/// Blanked with the slot, and never read.
+constexpr const char* kReserved = "VLD";
 /// By ITEM_KIND.
 inline constexpr std::array kInventories{"WP", "AR", "OM"};
 
 inline constexpr std::array kNumberKeys{kStage, kTurn, kGold};
-inline constexpr std::array kTextKeys{kUnits,   kEvents, kInventories[0], kInventories[1], kInventories[2],
-                                      kHollows, "VLD",   kDate,           kExits};
+inline constexpr std::array kTextKeys{kUnits,   kEvents,   kInventories[0], kInventories[1], kInventories[2],
+                                      kHollows, kReserved, kDate,           kExits};
 
 /// In a battle, the member that holds the key of a commander whom the stage's script brought.
 constexpr int kStageKeyMember = 98;
@@ -47,8 +49,10 @@ inline std::vector<int> savedFields(bool commander) {
     return fields;
 }
 
+constexpr int kEventIdsPerStage = 100;
+
 constexpr bool isEventOf(int stage, int id) {
-    return id > stage * 100 && id < (stage + 1) * 100;
+    return id > stage * kEventIdsPerStage && id < (stage + 1) * kEventIdsPerStage;
 }
 
 }  // namespace slot_format

@@ -5,6 +5,7 @@
 #include <json/json.h>
 
 #include "engine/io/store.h"
+#include "logic/equipment.h"
 #include "logic/game_logic.h"
 #include "logic/help.h"
 #include "logic/roster_fields.h"
@@ -21,21 +22,26 @@ constexpr int kLargestTotal = 1'000'000'000;
 /// Member name -> value. A missing member reads 0.
 using Numbers = std::map<int, int>;
 
-/// Nothing unless the text is a JSON object, or the null that stands for an object without members.
+/// Null stands for an object without members.
+bool isObject(const Json::Value& value) {
+    return value.isObject() || value.isNull();
+}
+
+/// Nothing unless the text is a JSON object.
 std::optional<Json::Value> parse(const std::string& text) {
     Json::Value root;
     try {
-        if (Json::Reader().parse(text, root) && (root.isObject() || root.isNull())) return root;
+        if (!Json::Reader().parse(text, root)) return std::nullopt;
     } catch (const Json::Exception&) {
         // Nested too deeply.
         return std::nullopt;
     }
-    return std::nullopt;
+    return isObject(root) ? std::optional(root) : std::nullopt;
 }
 
 /// Nothing unless all members are whole numbers.
 std::optional<Numbers> toNumbers(const Json::Value& object) {
-    if (!object.isObject() && !object.isNull()) return std::nullopt;
+    if (!isObject(object)) return std::nullopt;
     Numbers numbers;
     for (const std::string& name : object.getMemberNames()) {
         const int index = Help::stringToInt(name);
@@ -105,10 +111,11 @@ bool isSoundEntry(const Numbers& entry) {
 }
 
 bool readItems(SavedGame& saved, int slot) {
-    for (int kind : {KIND_WEAPON, KIND_ARMOR, KIND_ORNAMENT}) {
+    for (int kind : kItemKinds) {
         saved.items[kind] = readList(slot, kInventories[kind]);
-        if (!std::ranges::all_of(saved.items[kind], [kind](int item) { return GameLogic::isItem(kind, item); }))
+        if (!std::ranges::all_of(saved.items[kind], [kind](int item) { return GameLogic::isItem(kind, item); })) {
             return false;
+        }
     }
     return true;
 }
@@ -151,8 +158,9 @@ bool readBattle(SavedGame& saved, const std::vector<Numbers>& entries, int slot)
         UnitRecord& row = saved.units.emplace_back(toUnit(entry));
         if (row[PROP_TAG] != tag) return false;
         if (row[PROP_CMD] < kFirstTag) row[PROP_CMD] = -1;
-        if (isCommanderEntry(entry) && entry.contains(kStageKeyMember))
+        if (isCommanderEntry(entry) && entry.contains(kStageKeyMember)) {
             saved.stageCmdTags[entry.at(kStageKeyMember)] = tag;
+        }
     }
     saved.turn = engine::Store::getInstance().getInt(key(slot, kTurn));
     saved.eventsDone = readNumbers(slot, kEvents);
@@ -168,8 +176,9 @@ bool readBattle(SavedGame& saved, const std::vector<Numbers>& entries, int slot)
 std::optional<SavedGame> SavedGame::read(int slot, bool inBattle) {
     const engine::Store& store = engine::Store::getInstance();
     SavedGame saved{.stage = store.getInt(key(slot, kStage)), .gold = store.getInt(key(slot, kGold))};
-    if (!isBetween(saved.stage, kFirstStage, kLastStage) || !isBetween(saved.gold, -kLargestTotal, kLargestTotal))
+    if (!isBetween(saved.stage, kFirstStage, kLastStage) || !isBetween(saved.gold, -kLargestTotal, kLargestTotal)) {
         return std::nullopt;
+    }
 
     const auto entries = readEntries(slot);
     if (!entries || !std::ranges::all_of(*entries, isSoundEntry) || !readItems(saved, slot)) return std::nullopt;
@@ -180,11 +189,12 @@ std::optional<SavedGame> SavedGame::read(int slot, bool inBattle) {
 bool SavedGame::fitsBoard(int tileCount) const {
     const auto isTile = [tileCount](int tile) { return isBetween(tile, 1, tileCount); };
     const auto isTileOrNone = [tileCount](int tile) { return isBetween(tile, -1, tileCount); };
+    const auto unitFits = [&](const UnitRecord& row) {
+        return isTileOrNone(row[PROP_GID]) && isTileOrNone(row[PROP_TARGET]);
+    };
+    const auto commanderFits = [&](const auto& entry) { return isTileOrNone(entry.second["gid"]); };
     return std::ranges::all_of(hollows, isTile) && std::ranges::all_of(exits, isTile) &&
-           std::ranges::all_of(
-               units,
-               [&](const UnitRecord& row) { return isTileOrNone(row[PROP_GID]) && isTileOrNone(row[PROP_TARGET]); }) &&
-           std::ranges::all_of(roster, [&](const auto& commander) { return isTileOrNone(commander.second["gid"]); });
+           std::ranges::all_of(units, unitFits) && std::ranges::all_of(roster, commanderFits);
 }
 
 std::optional<SlotSummary> GameLogic::getSlotSummary(int slot) {

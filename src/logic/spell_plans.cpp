@@ -85,10 +85,10 @@ struct Caster {
         const ScoreList ratings = rateTargets(pace + range);
         if (ratings.empty()) return std::nullopt;
         const int rival = ratings.rbegin()->second;
-        const TileSet stands = tilesWhere(freeTilesInReach(), [&](int stand) { return steps(stand, rival) >= 2; });
+        const TileSet stands = tilesWhere(freeTilesInReach(), [&](int stand) { return steps(stand, rival) > 1; });
         if (stands.empty()) return std::nullopt;
-        return CastPlan{.moveto =
-                            lowestScoring(stands, [&](int stand) { return steps(stand, rival) + foesBeside(stand); })};
+        const auto score = [&](int stand) { return steps(stand, rival) + foesBeside(stand); };
+        return CastPlan{.moveto = lowestScoring(stands, score)};
     }
 };
 

@@ -10,6 +10,17 @@ constexpr int kThreatRadius = 7;
 constexpr int kFoesWorthBlessing = 4;
 /// How much more a badly hurt caster cares for the spot where it stands itself.
 constexpr int kSelfPreservation = 10;
+/// Harm to a friend counts double.
+constexpr int kFriendlyHarm = -2;
+/// For each unit that changes sides, and for each troop that loses its commander's bonus.
+constexpr int kSeductionValue = 4;
+constexpr int kTerrorValue = 3;
+
+// The magic points that make a unit worth silencing, and that make a commander worth a shield.
+constexpr int kCastingTroopMp = 2;
+constexpr int kCastingCommanderMp = 6;
+constexpr int kThreateningMp = 9;
+constexpr int kCommanderThreat = 6;
 
 int troopCount(int tag) {
     return static_cast<int>(GameLogic::troopPosByTag(tag).size());
@@ -21,7 +32,8 @@ bool isCastingTroop(int tag, int leastMp) {
 }
 
 bool isCaster(int tag) {
-    return GameLogic::isCommander(tag) ? GameLogic::pty(tag, PROP_MP) > 5 : isCastingTroop(tag, 2);
+    return GameLogic::isCommander(tag) ? GameLogic::pty(tag, PROP_MP) >= kCastingCommanderMp
+                                       : isCastingTroop(tag, kCastingTroopMp);
 }
 
 bool isAfflicted(int tag) {
@@ -48,8 +60,8 @@ int restraintValue(int tag) {
 
 int spellThreat(int tag) {
     const int mp = GameLogic::pty(tag, PROP_MP);
-    if (GameLogic::isCommander(tag)) return mp > 8 ? 6 : 0;
-    return mp > 1 ? 1 : 0;
+    if (GameLogic::isCommander(tag)) return mp >= kThreateningMp ? kCommanderThreat : 0;
+    return mp >= kCastingTroopMp ? 1 : 0;
 }
 
 /// One caster weighing one spell.
@@ -84,20 +96,22 @@ struct Appraisal {
             return damage > 0 ? std::optional(damage + GameLogic::getHurtLevel(tag)) : std::nullopt;
         }
         if (!GameLogic::isCommander(tag)) return std::nullopt;
-        if (isOneOf(spell, SPELL_RAGE, SPELL_WRATH))
+        if (isOneOf(spell, SPELL_RAGE, SPELL_WRATH)) {
             return static_cast<int>(GameLogic::evaluateEnemyTroop(casterTile, tile) * 100);
+        }
 
         const bool hasWits = !GameLogic::hasStatus(tag, PROP_SLEEP) && !GameLogic::hasStatus(tag, PROP_CONFUSE);
         if (!hasWits || GameLogic::getMagicSuccessChance(spell, tile) <= 0) return std::nullopt;
-        if (spell == SPELL_SEDUCE) return (troopCount(tag) + 1) * 4;
-        if (spell == SPELL_TERROR) return troopCount(tag) * 3;
+        if (spell == SPELL_SEDUCE) return (troopCount(tag) + 1) * kSeductionValue;
+        if (spell == SPELL_TERROR) return troopCount(tag) * kTerrorValue;
         return std::nullopt;
     }
 
     std::optional<int> rateFriend(int tile, int tag, int casterTag) const {
         if (spell == SPELL_GRACE) {
-            if (!GameLogic::isCommander(tag) && GameLogic::pty(casterTag, PROP_ORDER) == OBJECTIVE_MARCH)
+            if (!GameLogic::isCommander(tag) && GameLogic::pty(casterTag, PROP_ORDER) == OBJECTIVE_MARCH) {
                 return std::nullopt;
+            }
             const int value = healValue(tag);
             return value > 0 ? std::optional(value) : std::nullopt;
         }
@@ -131,10 +145,10 @@ struct Appraisal {
 
     bool isKindly() const { return isOneOf(spell, SPELL_HOLY_GRACE, SPELL_DISPEL); }
 
-    /// What it is worth to have the unit inside the area. Harm to a friend counts double.
+    /// What it is worth to have the unit inside the area.
     int areaValue(int tile, int tag) const {
         if (isKindly()) return isFoe(tag) ? 0 : benefit(tag);
-        return harm(tile, tag) * (isFoe(tag) ? 1 : -2);
+        return harm(tile, tag) * (isFoe(tag) ? 1 : kFriendlyHarm);
     }
 };
 

@@ -1,41 +1,30 @@
 #include <algorithm>
 
+#include "logic/equipment.h"
 #include "logic/game_logic.h"
 #include "logic/tactics.h"
 
 namespace {
 
 constexpr int kBlessDefence = 4;
+constexpr int kEvilGodRecovery = 10;
+/// The move points that Perseus's Boots give to their wearer and to the wearer's troops.
+constexpr int kBootsPace = 2;
+constexpr int kBootsTroopPace = 1;
+/// A commander leads so many more troops than its command range.
+constexpr int kTroopsBeyondRange = 2;
 
-int armorDefence(int armor) {
-    switch (armor) {
-        case ARMOR_CHAIN_MAIL: return 3;
-        case ARMOR_DRAGON_SCALE:
-        case ARMOR_PLATE_ARMOR: return 5;
-        case ARMOR_GOTHIC_CORSELET: return 6;
-        default: return 0;
-    }
-}
+constexpr Reach kMeleeReach{1, 1};
+constexpr Reach kBowReach{2, 5};
+constexpr Reach kSiegeReach{3, 7};
 
-int ornamentDefence(int ornament) {
-    switch (ornament) {
-        case ORNAMENT_ODINS_SHIELD: return 3;
-        case ORNAMENT_PAVISE: return 4;
-        case ORNAMENT_BUCKLER: return 2;
-        default: return 0;
-    }
-}
+constexpr Scaled kStoneSkinDefence{.base = 6, .divisor = 6};
+constexpr Scaled kCastDistance{.base = 4, .divisor = 16};
+constexpr Scaled kCastRadius{.base = 2, .divisor = 18};
 
-int weaponMagic(int weapon) {
-    if (isOneOf(weapon, WEAPON_CADUCEUS, WEAPON_CHAOS_ROD)) return 16;
-    if (isOneOf(weapon, WEAPON_LAEVATAIN, WEAPON_IKREUZ_ROD)) return 10;
-    return weapon == WEAPON_WAND ? 6 : 0;
-}
-
-int ornamentMagic(int ornament) {
-    if (ornament == ORNAMENT_CARBUNCLES_RING) return 16;
-    return ornament == ORNAMENT_GLEIPNIR ? 6 : 0;
-}
+/// Each of these shares of its hit points that a unit falls below is a wound. They are doubles and the share is a
+/// float, so 3 of 10 is not below 0.3 while 9 of 10 is below 0.9.
+constexpr std::array kWoundLimits{0.9, 0.6, 0.3};
 
 /// The robed classes, whom heavy armour and large shields slow down.
 bool isFrail(int num) {
@@ -52,19 +41,23 @@ bool gainsFromBoots(int ornament, int moveMode) {
 int troopMovePoints(const UnitRecord& troop) {
     const int commander = troop[PROP_CMD];
     const bool hastened = commander >= kFirstTag && gainsFromBoots(GameLogic::pty(commander, PROP_OM), troop[PROP_MM]);
-    return troop[PROP_MV] + (hastened ? 1 : 0);
+    return troop[PROP_MV] + (hastened ? kBootsTroopPace : 0);
 }
 
 Recovery itemRecovery(const UnitRecord& commander) {
-    return {.hp = isOneOf(commander[PROP_WP], WEAPON_ALHAZARD, WEAPON_DRAVENHOLT) ? 4 : 0,
-            .mp = commander[PROP_OM] == ORNAMENT_ORB_OF_TERRARIA ? 3 : 0};
+    return {.hp = weaponEffects(commander[PROP_WP]).recovery.hp, .mp = ornamentEffects(commander[PROP_OM]).recovery.mp};
+}
+
+/// Such a spell cannot be aimed at the tile beside the caster.
+bool needsRoom(int spell) {
+    return isOneOf(spell, SPELL_SEDUCE, SPELL_HOLY_LIGHT, SPELL_INFERNO, SPELL_THUNDER, SPELL_ICE_BLAST, SPELL_TORNADO);
 }
 
 }  // namespace
 
 Defence GameLogic::getDF(int num, int rank, int weapon, int armor, int ornament) {
     if (rank != RANK_CMD) return {getTroopType(num).df, 0};
-    const int bonus = armorDefence(armor) + ornamentDefence(ornament) - (weapon == WEAPON_DEVIL_AXE ? 3 : 0);
+    const int bonus = weaponEffects(weapon).defence + armorEffects(armor).defence + ornamentEffects(ornament).defence;
     return {getClass(num).df, std::max(bonus, 0)};
 }
 
@@ -77,12 +70,12 @@ Defence GameLogic::getDF(int tag) {
 }
 
 int GameLogic::getStoneSkinPow(int tag) {
-    return hasStatus(tag, PROP_STONESKIN) ? pty(tag, PROP_MP) / 6 + 6 : 0;
+    return hasStatus(tag, PROP_STONESKIN) ? kStoneSkinDefence.at(pty(tag, PROP_MP)) : 0;
 }
 
 int GameLogic::getMaxMP(int num, int rank, int weapon, int ornament) {
     if (rank != RANK_CMD) return getTroopType(num).mp;
-    return getClass(num).mp + weaponMagic(weapon) + ornamentMagic(ornament);
+    return getClass(num).mp + weaponEffects(weapon).mp + ornamentEffects(ornament).mp;
 }
 
 int GameLogic::getMaxMP(int tag) {
@@ -96,7 +89,7 @@ int GameLogic::getMaxHP(int tag) {
 }
 
 int GameLogic::getMaxRNG(int num, int ornament) {
-    return getClass(num).rng + (ornament == ORNAMENT_NECKLACE_OF_HARMONIA ? 2 : 0);
+    return getClass(num).rng + ornamentEffects(ornament).commandRange;
 }
 
 int GameLogic::getMaxRNG(int tag) {
@@ -107,7 +100,7 @@ int GameLogic::getMaxMV(int num, int armor, int ornament, int moveMode) {
     const bool heavyArmor = isOneOf(armor, ARMOR_DRAGON_SCALE, ARMOR_GOTHIC_CORSELET, ARMOR_PLATE_ARMOR);
     const bool largeShield = isOneOf(ornament, ORNAMENT_ODINS_SHIELD, ORNAMENT_PAVISE);
     int points = getClass(num).mv;
-    if (gainsFromBoots(ornament, moveMode)) points += 2;
+    if (gainsFromBoots(ornament, moveMode)) points += kBootsPace;
     if (heavyArmor && isFrail(num)) --points;
     if (largeShield && isFrail(num)) --points;
     if (heavyArmor && getClass(num).ctg == CTG_AIRFORCE) --points;
@@ -133,30 +126,27 @@ int GameLogic::getMM(int tag) {
 
 Reach GameLogic::getATRange(int tag) {
     const int weapon = pty(tag, PROP_WP);
-    if (hasStatus(tag, PROP_BLIND) || !isRangedWeapon(weapon)) return {1, 1};
-    return isOneOf(weapon, WEAPON_KIND_BOW, WEAPON_LONG_BOW) ? Reach{2, 5} : Reach{3, 7};
+    if (hasStatus(tag, PROP_BLIND) || !isRangedWeapon(weapon)) return kMeleeReach;
+    return isOneOf(weapon, WEAPON_KIND_BOW, WEAPON_LONG_BOW) ? kBowReach : kSiegeReach;
 }
 
 Reach GameLogic::getCastDistance(int tag, int spell) {
     if (hasStatus(tag, PROP_MUTE)) return {-1, -1};
     if (isOneOf(spell, SPELL_CURE, SPELL_RAGE, SPELL_STONE_SKIN)) return {0, 0};
-    const int least =
-        isOneOf(spell, SPELL_SEDUCE, SPELL_HOLY_LIGHT, SPELL_INFERNO, SPELL_THUNDER, SPELL_ICE_BLAST, SPELL_TORNADO)
-            ? 1
-            : 0;
-    const int greatest = pty(tag, PROP_MP) / 16 + 4;
+    const int least = needsRoom(spell) ? 1 : 0;
+    const int greatest = kCastDistance.at(pty(tag, PROP_MP));
     return {least, hasStatus(tag, PROP_BLIND) ? std::max(greatest / 2, least) : greatest};
 }
 
 int GameLogic::getCastRange(int tag) {
     if (!isCommander(tag)) return 1;
-    return hasStatus(tag, PROP_MUTE) ? 0 : pty(tag, PROP_MP) / 18 + 2;
+    return hasStatus(tag, PROP_MUTE) ? 0 : kCastRadius.at(pty(tag, PROP_MP));
 }
 
 Recovery GameLogic::getRCP(int tag, int width) {
     if (isCommander(tag)) {
         Recovery recovery = itemRecovery(unit(tag));
-        if (pty(tag, PROP_NUM) == CLASS_EVIL_GOD) recovery.hp += 10;
+        if (pty(tag, PROP_NUM) == CLASS_EVIL_GOD) recovery.hp += kEvilGodRecovery;
         return recovery;
     }
     const int commander = getCMD(tag);
@@ -165,10 +155,9 @@ Recovery GameLogic::getRCP(int tag, int width) {
 }
 
 int GameLogic::getHurtLevel(int tag) {
-    // The float quotient meets double limits, so 3 of 10 is not below 0.3 while 9 of 10 is below 0.9.
-    const double health = static_cast<float>(pty(tag, PROP_HP)) / static_cast<float>(getMaxHP(tag));
-    const int wounds = (health < 0.9) + (health < 0.6) + (health < 0.3);
-    return (isCommander(tag) ? kUnhurtCommander : 0) + wounds;
+    const double health = healthOf(tag);
+    const auto wounds = std::ranges::count_if(kWoundLimits, [health](double limit) { return health < limit; });
+    return (isCommander(tag) ? kUnhurtCommander : 0) + static_cast<int>(wounds);
 }
 
 int GameLogic::getSquadHurtLevel(int tag, const TileSet& troopTiles) {
@@ -195,5 +184,5 @@ bool GameLogic::isKnight(int rank, int num) {
 }
 
 int GameLogic::getMaxMercCount(int commandRange) {
-    return std::min(commandRange + 2, kMaxTroops);
+    return std::min(commandRange + kTroopsBeyondRange, kMaxTroops);
 }

@@ -10,6 +10,18 @@ constexpr int kUnhurtCommander = 3;
 /// The step cost of terrain that a move mode cannot enter.
 constexpr float kImpassable = 99;
 
+/// A figure that is one greater than `base` for every `divisor` magic or hit points behind it.
+struct Scaled {
+    int base, divisor;
+
+    constexpr int at(int points) const { return points / divisor + base; }
+};
+
+/// The share of its hit points that the unit has left.
+inline float healthOf(int tag) {
+    return static_cast<float>(GameLogic::pty(tag, PROP_HP)) / static_cast<float>(GameLogic::getMaxHP(tag));
+}
+
 /// Whether a unit that stands on `ownTile` could stop on the tile.
 inline bool canStandOn(int tile, int ownTile) {
     return tile == ownTile || GameLogic::isTileEpt(tile);

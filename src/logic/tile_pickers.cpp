@@ -3,6 +3,16 @@
 
 namespace {
 
+/// By the caster's magic points.
+constexpr Scaled kTeleportRadius{.base = 0, .divisor = 5};
+/// By the diver's hit points.
+constexpr Scaled kDiveRadius{.base = 10, .divisor = 2};
+
+/// One more foe near a tile outweighs this many steps away from the others.
+constexpr int kDangerPerFoe = 100;
+/// Shrinks a distance until it only settles ties.
+constexpr float kTieBreakDivisor = 1000;
+
 /// One straight part of a walk.
 struct Leg {
     int step;  ///< what a step adds to the tile number
@@ -44,7 +54,7 @@ ScoreList GameLogic::initPostion(const TileList& candidates, const TerrainList& 
 TileSet GameLogic::getTeleportPos(int movedTag, int casterTag, int width) {
     const StepCosts& costs = getStepCosts(movedTag);
     const auto movePoints = static_cast<float>(getMaxMV(movedTag));
-    const int radius = pty(casterTag, PROP_MP) / 5;
+    const int radius = kTeleportRadius.at(pty(casterTag, PROP_MP));
     return boardTilesWhere([&](int tile) {
         return getManhattan2(width, tile, pty(casterTag, PROP_GID)) <= radius &&
                costs[getTerrainByGid(tile)] <= movePoints && isTileEpt(tile);
@@ -52,7 +62,7 @@ TileSet GameLogic::getTeleportPos(int movedTag, int casterTag, int width) {
 }
 
 TileSet GameLogic::getDivePos(int tag, int width) {
-    const int radius = pty(tag, PROP_HP) / 2 + 10;
+    const int radius = kDiveRadius.at(pty(tag, PROP_HP));
     return boardTilesWhere([&](int tile) {
         return isOneOf(getTerrainByGid(tile), TERRAIN_FORD, TERRAIN_WATER) && isTileEpt(tile) &&
                getManhattan2(width, pty(tag, PROP_GID), tile) <= radius;
@@ -74,7 +84,7 @@ int GameLogic::getEvacuatePoint(int radius, int side, int ownTile, int width, in
     const auto danger = [&](int tile) {
         int score = 0;
         for (int foe : foes) {
-            if (isWithin(radius + 1, width, tile, foe)) score += 100 - getManhattan2(width, tile, foe);
+            if (isWithin(radius + 1, width, tile, foe)) score += kDangerPerFoe - getManhattan2(width, tile, foe);
         }
         return score;
     };
@@ -87,7 +97,7 @@ TileRanking GameLogic::crossComparison(const TileList& candidates, const TileSet
         if (!allowed.contains(tile)) continue;
         const auto toP = static_cast<float>(getManhattan(width, tile, p));
         const auto toQ = static_cast<float>(getManhattan(width, tile, q));
-        ranking.emplace(toP - toQ / 1000.0f, tile);
+        ranking.emplace(toP - toQ / kTieBreakDivisor, tile);
     }
     return ranking;
 }

@@ -5,6 +5,11 @@
 
 namespace {
 
+/// The least that an unhurt unit wants to deal for each point it takes.
+constexpr float kUnhurtBargain = 0.33f;
+/// A troop that could cast fights only for a net gain of so many times the spell's rating.
+constexpr int kSpellPreference = 2;
+
 /// A blow as the dice fell. Decisions go by the plain damage: nobody counts on a critical hit.
 struct Blow {
     int plain = 0;
@@ -52,7 +57,7 @@ bool isWorthIt(int tag, int dealt, int taken) {
     const bool commander = GameLogic::isCommander(tag);
     if (!commander && GameLogic::pty(tag, PROP_ORDER) == OBJECTIVE_ASSAULT) return true;
     const int wounds = GameLogic::getHurtLevel(tag) - (commander ? kUnhurtCommander : 0);
-    const float bargain = wounds > 0 ? static_cast<float>(wounds - 1) : 0.33f;
+    const float bargain = wounds > 0 ? static_cast<float>(wounds - 1) : kUnhurtBargain;
     return GameLogic::pty(tag, PROP_HP) > taken && static_cast<float>(dealt) >= static_cast<float>(taken) * bargain;
 }
 
@@ -117,7 +122,7 @@ struct TroopTurn {
         if (!plan && options.empty()) return std::nullopt;
 
         const AttackOption best = options.empty() ? AttackOption{} : options.rbegin()->second;
-        if (!plan || best.dam1 - best.dam2 >= 2 * plan->dam) return toAction(best);
+        if (!plan || best.dam1 - best.dam2 >= kSpellPreference * plan->dam) return toAction(best);
         return TroopAction{
             .magic = spell(), .moveto = plan->moveto, .target = plan->target, .dam1 = best.dam1, .dam2 = best.dam2};
     }

@@ -3,6 +3,12 @@
 #include "logic/game_logic.h"
 #include "logic/help.h"
 
+namespace {
+
+constexpr int kTextKeysPerRole = 10;
+
+}  // namespace
+
 bool GameLogic::isCivilian(int tag) {
     return isCommander(tag) ? pty(tag, PROP_NUM) == CLASS_CIVILIAN : pty(tag, PROP_NUM) == TROOP_CIVILIAN;
 }
@@ -12,7 +18,7 @@ int GameLogic::getCMD(int tag) {
 }
 
 int GameLogic::getLastDialog(int tag) {
-    return pty(tag, PROP_ROLE) * 10;
+    return pty(tag, PROP_ROLE) * kTextKeysPerRole;
 }
 
 int GameLogic::matchEnumM(int spell) {

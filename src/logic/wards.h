@@ -10,11 +10,17 @@
 constexpr int kItemAbsorption = 6;
 
 /// Nobody is wholly immune.
+constexpr int kGreatestResistance = 95;
+
 constexpr int limitResistance(int percent) {
-    return std::clamp(percent, 0, 95);
+    return std::clamp(percent, 0, kGreatestResistance);
+}
+
+constexpr int lessened(int damage, int absorbed) {
+    return std::max(damage - absorbed, 0);
 }
 
 /// Gramr absorbs a share of any damage to its bearer.
 inline int afterGramr(int damage, int tag) {
-    return GameLogic::pty(tag, PROP_WP) == WEAPON_GRAMR ? std::max(damage - kItemAbsorption, 0) : damage;
+    return GameLogic::pty(tag, PROP_WP) == WEAPON_GRAMR ? lessened(damage, kItemAbsorption) : damage;
 }

@@ -32,9 +32,7 @@ constexpr std::pair<CATEGORY, RestraintRule> kCategoryEdges[] = {
     {CTG_EVIL_GOD,      {CTG_ANY,      kDefending,   10,  30}},
     {CTG_EVIL_GOD,      {CTG_ANY,      kAttacking,   10,  30}},
 };
-// clang-format on
 
-// clang-format off
 constexpr std::pair<WEAPON, WeaponRule> kWeaponEdges[] = {
 //   this blunts         this               from  to %
     {WEAPON_KIND_SWORD, {WEAPON_KIND_AXE,      0,  20}},

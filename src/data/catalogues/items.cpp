@@ -32,9 +32,7 @@ constexpr ItemRow kWeapons[] = {
     {WEAPON_LANCE,         "Lance",         100, "[AT+4]"},
     {WEAPON_IKREUZ_ROD,    "Ikreuz Rod",      0, "[MP+10][let owner cast HolyGrace]"},
 };
-// clang-format on
 
-// clang-format off
 constexpr ItemRow kArmors[] = {
     {ARMOR_CHAIN_MAIL,      "Chain Mail",       60, "[DF+3][-15 lightning resistance]"},
     {ARMOR_DRAGON_SCALE,    "Dragon Scale",    500, "[DF+5][+30 lightning resistance]"},
@@ -43,9 +41,7 @@ constexpr ItemRow kArmors[] = {
     {ARMOR_MIRAGE_ROBE,     "Mirage Robe",     400, "[absorb 8 magic damage]"},
     {ARMOR_ROBE,            "Robe",             60, "[absorb 4 magic damage]"},
 };
-// clang-format on
 
-// clang-format off
 constexpr ItemRow kOrnaments[] = {
     {ORNAMENT_AURORA,               "Aurora",                   0, "[summon Valkyrie][let owner cast Blizzard][+30 ice resistance include mercenary]"},
     {ORNAMENT_CARBUNCLES_RING,      "Carbuncle's Ring",         0, "[summon White Dragon][MP+16]"},

@@ -65,9 +65,7 @@ constexpr PromotionRow kPromotions[] = {
     {CLASS_DARK_SAGE,            {CLASS_DARK_GODDESS}},
     {CLASS_DARK_FIGHTER,         {CLASS_DARK_WARRIOR, CLASS_DARK_KNIGHT}},
 };
-// clang-format on
 
-// clang-format off
 constexpr WyrdRow kWyrdChoices[] = {
     {ROLE_ELWIN,   2, {CLASS_BRAVE_WARRIOR_ELWIN, CLASS_KNIGHT_LORD_ELWIN}},
     {ROLE_ELWIN,   3, {CLASS_KNIGHT_MASTER_ELWIN, CLASS_AMMUT_MASTER_ELWIN}},
@@ -92,9 +90,7 @@ constexpr WyrdRow kWyrdChoices[] = {
     {ROLE_REYNA,   2, {CLASS_DARK_SAGE, CLASS_DARK_FIGHTER}},
     {ROLE_REYNA,   3, {CLASS_DARK_WARRIOR, CLASS_DARK_KNIGHT}},
 };
-// clang-format on
 
-// clang-format off
 constexpr AbilityRow kClassSpells[] = {
     {CLASS_MAGICIAN,             {{SPELL_INFERNO, 1}, {SPELL_ICE_BLAST, 5}}},
     {CLASS_HOLY_KNIGHT,          {{SPELL_BLESS, 6}, {SPELL_HOLY_LIGHT, 2}}},
@@ -186,9 +182,7 @@ constexpr AbilityRow kClassSpells[] = {
     {CLASS_EVIL_GOD,             {{SPELL_ARMAGEDDON, 1}}},
     {CLASS_UNDEAD_WARRIOR,       {{SPELL_TERROR, 1}}},
 };
-// clang-format on
 
-// clang-format off
 constexpr AbilityRow kClassTroops[] = {
     {CLASS_HOLY_KNIGHT,          {{TROOP_CRUSADE, 2}}},
     {CLASS_PALADIN,              {{TROOP_CRUSADE_KNIGHT, 2}}},
@@ -265,9 +259,7 @@ constexpr AbilityRow kClassTroops[] = {
     {CLASS_DARK_WARRIOR,         {{TROOP_DEMON, 9}, {TROOP_CRUSADE, 3}}},
     {CLASS_DARK_KNIGHT,          {{TROOP_FELHUNTER, 3}, {TROOP_GARGOYLE, 9}}},
 };
-// clang-format on
 
-// clang-format off
 constexpr std::pair<TROOPS, SPELL> kTroopSpells[] = {
     {TROOP_ABBE,        SPELL_HOLY_LIGHT},
     {TROOP_FELHUNTER,   SPELL_BLOOD_STAR},

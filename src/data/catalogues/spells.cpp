@@ -57,8 +57,9 @@ constexpr SpellRow kSpells[] = {
 }  // namespace
 
 void GameLogic::fillBaseData(GameLogic* game) {
-    for (const SpellRow& row : kSpells)
+    for (const SpellRow& row : kSpells) {
         game->magicData[row.id] = {row.name, row.cost, row.target, row.power, row.turns};
+    }
     catalogues::fillItems(game);
     catalogues::fillTerrainNames(game);
 }

@@ -46,9 +46,7 @@ constexpr StageRow kStages[] = {
     {24, "Glory Of Empire",      {3,     3, kBoth,    1,   26,   16,   29,   0}, {}},
     {25, "Good Fellows Forever", {3,     4, kBoth,    1,   25,   24,    0,   0}, {}},
 };
-// clang-format on
 
-// clang-format off
 constexpr DeploymentRow kDeployments[] = {
     { 1, {551, 555, 558, 562}},
     { 2, {406, 420, 481, 495}},

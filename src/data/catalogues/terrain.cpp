@@ -1,10 +1,10 @@
 #include "data/catalogues/builders.h"
 #include "logic/game_logic.h"
+#include "logic/tactics.h"
 
 namespace {
 
-/// More than any unit's move points.
-constexpr float kNo = 99;
+constexpr float kNo = kImpassable;
 
 struct TerrainRow {
     TERRAIN type;
@@ -44,9 +44,7 @@ constexpr TerrainRow kTerrains[] = {
     {TERRAIN_SHORE,      "Shore",      {2,     2,     1,     1,     1.49f, 1},       0, -10,  -10,    0,    0},
     {TERRAIN_OPEN,       nullptr,      {1,     1,     1,     1,     1,     1},       0,   0,    0,    0,    0},
 };
-// clang-format on
 
-// clang-format off
 constexpr std::pair<TERRAIN, TerrainRule> kCover[] = {
 //   this shelters      these       from  to DF
     {TERRAIN_FOREST,   {MOVE_WALK,     2,    4}},
