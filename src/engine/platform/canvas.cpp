@@ -7,14 +7,16 @@
 namespace engine {
 namespace {
 
-// The eye cannot tell finer steps, and a slow fade then leaves most frames unchanged.
-constexpr int kOpacityStep = 8;
-constexpr float kFarthestPixel = 1 << 20;
+// With sixteen degrees of opacity, a slow fade leaves most frames unchanged.
+constexpr int kOpacityStep = 16;
+constexpr int kFarthestPixel = 1 << 20;
 
 // Edges often lie exactly between two pixels. Rounding a little off the middle keeps the noise of floats from
 // sending two neighbours different ways.
 int toPixel(float coordinate) {
-    return std::abs(coordinate) < kFarthestPixel ? static_cast<int>(std::floor(coordinate + 0.5137f)) : 0;
+    if (!(std::abs(coordinate) < kFarthestPixel)) return 0;
+    // Shifted above 0, where cutting off the fraction rounds down.
+    return static_cast<int>(coordinate + (kFarthestPixel + 0.5137)) - kFarthestPixel;
 }
 
 void turn(DrawCommand& command, const Transform& transform, const Rect& target) {

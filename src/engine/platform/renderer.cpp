@@ -51,8 +51,8 @@ Renderer Renderer::software() {
 void Renderer::render(const Canvas& frame, const PixelRect& screen, const DamageGrid* damage) {
     resize(screen);
     SDL_SetRenderTarget(renderer_.get(), picture_.get());
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, kOpaque);
-    SDL_RenderClear(renderer_.get());
+    for (const PixelRect& area : damage ? damage->damage() : std::vector{screen})
+        drawRectangle({.target = area, .paint = {kBlack}});
     for (const DrawCommand& command : frame.commands()) {
         if (damage && !damage->touchesDamage(command.covered)) continue;
         const SDL_Rect clip = sdl::toSdl(command.covered);
@@ -101,7 +101,7 @@ void Renderer::drawTexture(const DrawCommand& command) {
 void Renderer::drawRectangle(const DrawCommand& command) {
     const auto [color, opacity] = command.paint;
     const SDL_Rect target = sdl::toSdl(command.target);
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), opacity == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, static_cast<Uint8>(opacity));
     SDL_RenderFillRect(renderer_.get(), &target);
 }

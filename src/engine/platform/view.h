@@ -19,7 +19,7 @@ struct ContextAttributes {
 };
 
 struct ViewEvent {
-    enum class Kind { TouchBegan, TouchMoved, TouchEnded, Resized, Background, Foreground, Quit };
+    enum class Kind { TouchBegan, TouchMoved, TouchEnded, Resized, Exposed, Background, Foreground, Quit };
 
     Kind kind;
     Point location;  ///< of a touch, in design units

@@ -91,7 +91,7 @@ private:
         switch (event.type) {
             case SDL_QUIT: return ViewEvent{Kind::Quit};
             case SDL_WINDOWEVENT: return translate(event.window);
-            case SDL_RENDER_TARGETS_RESET: invalidate(); break;
+            case SDL_RENDER_TARGETS_RESET: invalidate(); return ViewEvent{Kind::Exposed};
             case SDL_MOUSEMOTION:
                 if (event.motion.state & SDL_BUTTON_LMASK)
                     return touch(Kind::TouchMoved, event.motion.x, event.motion.y);
@@ -108,7 +108,7 @@ private:
 
     std::optional<ViewEvent> translate(const SDL_WindowEvent& event) {
         switch (event.event) {
-            case SDL_WINDOWEVENT_EXPOSED: invalidate(); return std::nullopt;
+            case SDL_WINDOWEVENT_EXPOSED: invalidate(); return ViewEvent{Kind::Exposed};
             case SDL_WINDOWEVENT_SIZE_CHANGED: invalidate(); return ViewEvent{Kind::Resized};
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN: return setMinimised(true);

@@ -21,6 +21,7 @@ public:
     bool run();
 
 private:
+    void handleEventsUntil(double deadline);
     void handle(const ViewEvent& event);
 };
 

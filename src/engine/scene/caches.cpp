@@ -114,6 +114,10 @@ void textureCache::completeLoads() {
     }
 }
 
+bool textureCache::isLoading() {
+    return !caches().loads.empty();
+}
+
 void frameCache::addSheet(const std::string& name) {
     try {
         if (caches().sheets.insert(name).second) readSheet(name);

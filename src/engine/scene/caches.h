@@ -18,6 +18,7 @@ void loadAsync(const std::string& name, std::function<void()> done);
 
 /// The director's share: completes the loads that were asked for before this frame.
 void completeLoads();
+bool isLoading();
 
 }  // namespace engine::textureCache
 

@@ -38,6 +38,10 @@ bool Director::isChangingScene() const {
     return leaving_ || topScene() != running_.get();
 }
 
+bool Director::isAtRest() const {
+    return !animating_ || (!isChangingScene() && Scheduler::getInstance().isIdle() && !textureCache::isLoading());
+}
+
 void Director::step(float seconds) {
     if (!animating_) return;
     // A scene that is yet to be shown waits for its pictures until it has been drawn once.

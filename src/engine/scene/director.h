@@ -43,6 +43,8 @@ public:
     bool isChangingScene() const;
     bool hasScenes() const { return !stack_.empty(); }
 
+    /// Whether nothing will happen until the next touch.
+    bool isAtRest() const;
     void step(float seconds);
     /// Returns false when nothing visible changed, so that nothing was drawn.
     bool draw();

@@ -16,6 +16,7 @@ public:
     void advance(double seconds);
     /// Lets go of the nodes that have nothing to do or have stopped running.
     void dropIdleNodes();
+    bool isIdle() const { return nodes_.empty(); }
     unsigned long frame() const { return frame_; }
 
 private:
