@@ -20,10 +20,6 @@ namespace {
 /// The part of the battle screen that no panel, menu or strip covers.
 constexpr Rect kOpenField{176, 56, 488, 368};
 
-void require(bool condition, const std::string& complaint) {
-    if (!condition) throw std::runtime_error(complaint);
-}
-
 Point clampTo(Point point, const Rect& area) {
     return {std::clamp(point.x, area.x, area.maxX()), std::clamp(point.y, area.y, area.maxY())};
 }
@@ -33,6 +29,15 @@ const GameLogic& game() {
 }
 
 }  // namespace
+
+void require(bool condition, const std::string& complaint) {
+    if (!condition) throw std::runtime_error(complaint);
+}
+
+std::string nameOf(Screen screen) {
+    constexpr std::array kNames{"change", "loading", "opening", "title", "slots", "preparation", "battle"};
+    return kNames.at(static_cast<size_t>(screen));
+}
 
 Driver::Driver(const Options& options) : application_(GameApplication::start()) {
     support::resetEngine(options.pack, options.storeFile);
@@ -81,6 +86,10 @@ bool Driver::awaitsPlayer() const {
     return std::ranges::all_of(game().tileUnit, [](const auto& entry) { return GameLogic::isAlive(entry.second); });
 }
 
+bool Driver::showsEnding() const {
+    return screen() == Screen::Battle && GameLogic::get_TN() > 0 && game().uiBusy && !shows("questionDialog");
+}
+
 void Driver::tap(const Node& node) {
     scrollIntoSight(node);
     support::tap(node);
@@ -112,35 +121,51 @@ Point Driver::tileOnScreen(int tile) const {
     return map().toWorld()(GameEffect::convertTileToPostion(map(), tile));
 }
 
-void Driver::bringIntoSight(int tile) {
+int Driver::tileUnder(Point point) const {
+    return GameEffect::convertPostionToTile(map(), map().toWorld().inverse()(point));
+}
+
+std::optional<Point> Driver::findBareGround(Point near) const {
+    constexpr int kColumns = 16;
+    constexpr int kRows = 12;
+    const auto distance = [&](Point point) { return std::abs(point.x - near.x) + std::abs(point.y - near.y); };
+    std::optional<Point> best;
+    for (int cell = 0; cell < kColumns * kRows; ++cell) {
+        const int row = cell / kColumns;
+        const Point probe{kOpenField.x + kOpenField.width * static_cast<float>(cell % kColumns) / (kColumns - 1),
+                          kOpenField.y + kOpenField.height * static_cast<float>(row) / (kRows - 1)};
+        const int tile = tileUnder(probe);
+        const Point point = clampTo(tileOnScreen(tile), kOpenField);
+        if (tileUnder(point) != tile || !GameLogic::isTileEpt(tile) || game().deployTiles.contains(tile)) continue;
+        if (!best || distance(point) < distance(*best)) best = point;
+    }
+    return best;
+}
+
+void Driver::waitForMap() {
+    support::waitUntil([&] { return !map().hasActions(); }, 5);
+}
+
+bool Driver::dragIntoSight(int tile) {
     constexpr int kMostDrags = 40;
+    waitForMap();
     for (int drags = 0; drags < kMostDrags && game().opState == OP_IDLE; ++drags) {
-        if (kOpenField.contains(tileOnScreen(tile))) return;
-        // Only a touch that begins on a tile with nothing to pick up drags the map.
-        const Point wanted = clampTo(tileOnScreen(tile), kOpenField);
-        std::optional<Point> grip;
-        const auto distance = [&](Point point) { return std::abs(point.x - wanted.x) + std::abs(point.y - wanted.y); };
-        for (int free = 1; free <= map().columns() * map().rows(); ++free) {
-            if (!GameLogic::isTileEpt(free) || game().deployTiles.contains(free)) continue;
-            const Point point = tileOnScreen(free);
-            if (kOpenField.contains(point) && (!grip || distance(point) < distance(*grip))) grip = point;
-        }
+        if (kOpenField.contains(tileOnScreen(tile))) break;
+        const std::optional<Point> grip = findBareGround(clampTo(tileOnScreen(tile), kOpenField));
         if (!grip) break;
         support::drag(*grip, clampTo(*grip + kOpenField.center() - tileOnScreen(tile), Rect::of(support::kScreen)));
     }
-    if (!kOpenField.contains(tileOnScreen(tile)))
-        map().setPosition(map().position() + kOpenField.center() - tileOnScreen(tile));
+    return kOpenField.contains(tileOnScreen(tile));
 }
 
 void Driver::tapTile(int tile) {
-    support::waitUntil([&] { return !map().hasActions(); }, 5);
-    bringIntoSight(tile);
+    if (!dragIntoSight(tile)) map().setPosition(map().position() + kOpenField.center() - tileOnScreen(tile));
     support::tap(tileOnScreen(tile));
 }
 
 void Driver::waitFor(Screen wanted, float seconds) {
     require(support::waitUntil([&] { return screen() == wanted; }, seconds),
-            "screen " + std::to_string(static_cast<int>(wanted)) + " did not come");
+            "the " + nameOf(wanted) + " screen did not come");
 }
 
 bool Driver::waitForPlayer(float seconds) {

@@ -13,6 +13,10 @@ namespace play {
 
 enum class Screen { None, Loading, Opening, Title, Slots, Preparation, Battle };
 
+std::string nameOf(Screen screen);
+/// Throws std::runtime_error unless the condition holds.
+void require(bool condition, const std::string& complaint);
+
 /// The whole game as it ships, in stepped time, with a finger to play it. Only one can exist at a time.
 ///
 /// The ways from screen to screen throw std::runtime_error when the game does not get there.
@@ -45,8 +49,12 @@ public:
     /// Whether the button, or the one embedded in the frame, is shown and enabled.
     bool canPress(std::string_view path) const;
     engine::TileMap& map() const;
+    engine::Point tileOnScreen(int tile) const;
+    /// The nearest spot of the field with nothing to pick up. Only from there can the map be dragged.
+    std::optional<engine::Point> findBareGround(engine::Point near) const;
     /// The battle waits for the player to choose a unit or a system button.
     bool awaitsPlayer() const;
+    bool showsEnding() const;
 
     // Touches
 
@@ -59,6 +67,9 @@ public:
     /// Waits for the map to come to rest, and taps the tile. One that is out of sight is brought there first:
     /// by dragging where the game allows that, and else by pushing the map.
     void tapTile(int tile);
+    /// False when the tile stays out of sight, as it does while a unit is being commanded.
+    bool dragIntoSight(int tile);
+    void waitForMap();
 
     // Ways through the game
 
@@ -78,8 +89,7 @@ public:
 
 private:
     void scrollIntoSight(const engine::Node& node);
-    engine::Point tileOnScreen(int tile) const;
-    void bringIntoSight(int tile);
+    int tileUnder(engine::Point point) const;
 
     std::unique_ptr<GameApplication> application_;
     std::vector<std::string> sounds_;

@@ -12,6 +12,15 @@ namespace support {
 
 using namespace engine;
 
+namespace {
+
+std::function<void()>& frameOverride() {
+    static std::function<void()> frame;
+    return frame;
+}
+
+}  // namespace
+
 void resetEngine(const std::filesystem::path& pack, const std::filesystem::path& storeFile) {
     Director::getInstance().reset();
     Director::getInstance().setView(View::offscreen(kScreen));
@@ -21,9 +30,18 @@ void resetEngine(const std::filesystem::path& pack, const std::filesystem::path&
     Store::getInstance().open(storeFile);
 }
 
+void takeOverFrames(std::function<void()> frame) {
+    frameOverride() = std::move(frame);
+}
+
 void wait(float seconds) {
-    for (long frame = std::max(std::lround(seconds / kFrame), 1L); frame > 0; --frame)
-        Director::getInstance().step(kFrame);
+    for (long frame = std::max(std::lround(seconds / kFrame), 1L); frame > 0; --frame) {
+        if (frameOverride()) {
+            frameOverride()();
+        } else {
+            Director::getInstance().step(kFrame);
+        }
+    }
 }
 
 bool waitUntil(const std::function<bool()>& condition, float seconds) {

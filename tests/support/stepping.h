@@ -14,6 +14,9 @@ inline constexpr engine::Size kScreen{800, 480};
 /// The engine as in a new process, with an offscreen view. An empty store path keeps the store in memory.
 void resetEngine(const std::filesystem::path& pack, const std::filesystem::path& storeFile = {});
 
+/// From now on every frame is this function, which has to step the director. An empty one ends that.
+void takeOverFrames(std::function<void()> frame);
+
 /// Lets that much game time pass, and at least one frame.
 void wait(float seconds = 0);
 /// Returns false when the condition has not come true in that much game time.

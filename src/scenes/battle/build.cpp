@@ -13,7 +13,6 @@ using namespace battle;
 
 namespace {
 
-constexpr float kMainLoopInterval = 0.12f;
 constexpr float kHintStarInterval = 1.6f;
 
 constexpr engine::Size kMenuSize{80, 400};
@@ -96,7 +95,7 @@ void addUnitMenu(Node& layer) {
 void connect(StageScene& layer) {
     layer.setTouchListener({.began = [&layer](const engine::Touch& touch) { return layer.TouchBegan(touch); },
                             .moved = [&layer](const engine::Touch& touch) { layer.TouchMoved(touch); }});
-    layer.schedule("mainLoop", kMainLoopInterval, [&layer] { StageScene::mainLoop(layer); });
+    layer.schedule("mainLoop", StageScene::kMainLoopInterval, [&layer] { StageScene::mainLoop(layer); });
     layer.schedule("trsSchedule", kHintStarInterval, [&layer] { StageScene::trsSchedule(layer); });
     layer.schedule("collisionDetection", GameEffect::kHitTestInterval,
                    [&layer] { GameEffect::collisionDetection(layer.child(GameEffect::kCloseUpName)); });

@@ -71,6 +71,7 @@ public:
     // The main loop (main_loop.cpp)
 
     static void mainLoop(Node& layer);
+    static constexpr float kMainLoopInterval = 0.12f;
     /// The side's next commander in this pass, or 0.
     static int getIdleCommander(int side);
     /// Makes the troops of these commanders the `troopQueue`.

@@ -1,0 +1,135 @@
+#include "play/general.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "logic/help.h"
+#include "scenes/battle/battlefield.h"
+
+using namespace battle;
+
+namespace play {
+namespace {
+
+/// How much more a step counts on the way to an exit or a find than on the way to a fight.
+constexpr float kErrandHaste = 4;
+/// With time on the player's side, the enemy is left to come.
+constexpr float kHoldOutHaste = 0.3f;
+/// A find is worth a detour of so many steps.
+constexpr float kDetour = 8;
+/// After so many turns in which nobody falls, the player's caution halves with each one.
+constexpr int kPatientTurns = 3;
+
+/// The sturdiest first: they open the way and get the foremost tiles.
+int frailty(const UnitRecord& commander) {
+    return -(commander[PROP_DF] + commander[PROP_MV]);
+}
+
+std::vector<int> playerCommanders() {
+    std::vector<int> tags;
+    for (int tag : game().cmdTags) {
+        if (sideOf(tag) == FACTION_PLAYER && isStanding(tag)) tags.push_back(tag);
+    }
+    std::ranges::stable_sort(tags, {}, [](int tag) { return frailty(GameLogic::unit(tag)); });
+    return tags;
+}
+
+}  // namespace
+
+General::General(Session& session, Temper temper)
+    : driver_(session.driver()),
+      hand_(session),
+      temper_(temper),
+      board_(GameEffect::getStageMapSize(driver_.layer())) {}
+
+bool General::deploy() {
+    TileSet free = game().deployTiles;
+    std::multimap<int, int> waiting;
+    for (const auto& [key, record] : game().roster) {
+        if (!GameLogic::isTeamValid(GameLogic::get_SN(), record["team"])) continue;
+        if (free.erase(record["gid"]) == 0) waiting.emplace(frailty(GameLogic::createCMD(record)), key);
+    }
+    Dispatcher dispatcher(board_, temper_.vigilance);
+    for (const auto& [rank, key] : waiting) {
+        if (free.empty()) break;
+        const RosterRecord& record = game().roster.at(key);
+        const int destination = findDestination(record["role"]);
+        const Compass way(board_, GameLogic::createCMD(record),
+                          destination ? Compass::Places{{destination, 0}} : dispatcher.enemies(Goals::read()));
+        const int tile = std::ranges::min(free, {}, [&](int each) { return way.distanceFrom(each); });
+        dispatcher.claim(way.placeFrom(tile));
+        hand_.deploy(key, free.extract(tile).value());
+    }
+    driver_.tap("sysMenu/ready");
+    return hand_.settle();
+}
+
+bool General::playTurn() {
+    turn_ = GameLogic::get_TN();
+    const size_t enemies = GameLogic::searchEnemy(1, FACTION_PLAYER, -1, board_.width, board_.height).size();
+    quietTurns_ = std::exchange(enemies_, enemies) == enemies ? quietTurns_ + 1 : 0;
+
+    Dispatcher dispatcher(board_, temper_.vigilance);
+    if (std::ranges::all_of(playerCommanders(), [&](int tag) { return leadSquad(tag, dispatcher); })) hand_.endTurn();
+    return hand_.settle();
+}
+
+float General::caution() const {
+    const int fretting = goals_.holdOut ? 0 : std::max(quietTurns_ - kPatientTurns, 0);
+    return std::ldexp(temper_.caution, -fretting);
+}
+
+/// Like the steps below, it returns false when the player's phase has ended meanwhile.
+bool General::carryOut(const Command& command) {
+    hand_.perform(command);
+    if (!hand_.settle() || GameLogic::get_TN() != turn_) return false;
+    goals_ = Goals::read();
+    return true;
+}
+
+/// Troops that find nothing worth striking are left to follow their standing order.
+bool General::leadSquad(int commander, Dispatcher& dispatcher) {
+    if (!isStanding(commander)) return true;
+    goals_ = Goals::read();
+    const OBJECTIVE order = goals_.destinations.contains(commander) ? OBJECTIVE_MOVE : OBJECTIVE_AUTO;
+    if (GameLogic::pty(commander, PROP_ORDER) != order) hand_.giveOrder(commander, order);
+
+    if (!clearDestination(commander) || !strikeWithTroops(commander, true)) return false;
+    if (isStanding(commander) && canAct(commander) && !carryOut(planCommander(commander, dispatcher))) return false;
+    return strikeWithTroops(commander, false);
+}
+
+bool General::clearDestination(int commander) {
+    const int blocker = GameLogic::getTag(Help::lookUp(goals_.destinations, commander));
+    if (blocker == kNone || sideOf(blocker) != FACTION_PLAYER || !canAct(blocker)) return true;
+    const auto command = Tactician(board_, commander, goals_, caution()).planStepAside(blocker);
+    return !command || carryOut(*command);
+}
+
+bool General::strikeWithTroops(int commander, bool withinCommandRange) {
+    while (isStanding(commander)) {
+        const auto command = Tactician(board_, commander, goals_, caution()).planTroops(withinCommandRange);
+        if (!command) break;
+        if (!carryOut(*command)) return false;
+    }
+    return true;
+}
+
+Command General::planCommander(int commander, Dispatcher& dispatcher) const {
+    const Tactician tactician(board_, commander, goals_, caution());
+    const UnitRecord& unit = GameLogic::unit(commander);
+    if (const int treasure = Help::lookUp(goals_.treasures, commander); treasure && GameLogic::isTileEpt(treasure)) {
+        const Compass way(board_, unit, {{treasure, 0}});
+        if (way.distanceFrom(unit[PROP_GID]) <= kDetour)
+            return tactician.planCommander(way, temper_.haste * kErrandHaste);
+    }
+    if (const int destination = Help::lookUp(goals_.destinations, commander)) {
+        return tactician.planCommander(Compass(board_, unit, {{destination, 0}}), temper_.haste * kErrandHaste);
+    }
+    const Compass way(board_, unit, dispatcher.enemies(goals_));
+    dispatcher.claim(way.placeFrom(unit[PROP_GID]));
+    return tactician.planCommander(way, temper_.haste * (goals_.holdOut ? kHoldOutHaste : 1));
+}
+
+}  // namespace play

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "play/hand.h"
+
+namespace play {
+
+/// How the player goes about one attempt at a stage.
+struct Temper {
+    float caution = 1;
+    float vigilance = 1.5f;
+    float haste = 2;
+};
+
+/// Leads the player's side through a battle.
+class General {
+public:
+    General(Session& session, Temper temper);
+
+    /// From the deployment to the first turn. These two return false when the battle is over.
+    bool deploy();
+    /// From the player's phase to the next.
+    bool playTurn();
+
+private:
+    bool carryOut(const Command& command);
+    bool leadSquad(int commander, Dispatcher& dispatcher);
+    bool clearDestination(int commander);
+    bool strikeWithTroops(int commander, bool withinCommandRange);
+    Command planCommander(int commander, Dispatcher& dispatcher) const;
+    float caution() const;
+
+    Driver& driver_;
+    Hand hand_;
+    Temper temper_;
+    GameEffect::BoardSize board_;
+    Goals goals_;
+    int turn_ = 0;
+    size_t enemies_ = 0;
+    int quietTurns_ = 0;  ///< since the number of enemies last changed
+};
+
+}  // namespace play

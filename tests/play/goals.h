@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace play {
+
+/// What the stage asks of the player just now, read from its open events. Units are tags.
+struct Goals {
+    std::map<int, int> destinations;  ///< commander -> its exit, or the tile on which it wins
+    std::map<int, int> treasures;     ///< commander -> a tile on which it finds an item
+    std::set<int> wards;              ///< those whose fall loses the stage
+    std::set<int> quarry;             ///< enemies whose fall wins it, or whose arrival somewhere loses it
+    bool holdOut = false;             ///< it is won by lasting long enough
+
+    static Goals read();
+};
+
+/// The exit or the winning tile of a character who may not be on the board yet; 0 when it has none.
+int findDestination(int role);
+
+/// Why the last battle was lost, such as "event 708".
+std::string causeOfDefeat();
+
+}  // namespace play

@@ -1,0 +1,122 @@
+#include "play/player.h"
+
+#include <iostream>
+
+#include "effects/settings.h"
+#include "logic/game_logic.h"
+#include "play/quartermaster.h"
+#include "play/veterans.h"
+
+namespace play {
+namespace {
+
+constexpr int kSlot = kContinueSlot + 1;
+constexpr int kSuspendTurn = 3;
+/// For the stages that have no limit of their own.
+constexpr int kMostTurns = 100;
+/// How long the player looks at a screen before touching it.
+constexpr float kGlance = 0.5f;
+
+/// What has failed once is tried differently.
+Temper anotherTemper(Session& session) {
+    const auto between = [&](int lower, int upper) { return static_cast<float>(session.roll(lower, upper)) / 10; };
+    return {.caution = between(3, 20), .vigilance = between(5, 40), .haste = between(5, 40)};
+}
+
+void arriveAt(Driver& driver, Screen screen) {
+    driver.waitFor(screen);
+    support::wait(kGlance);
+}
+
+}  // namespace
+
+bool Player::playCampaign(int lastStage) {
+    session_.launch();
+    Driver& driver = session_.driver();
+    arriveAt(driver, Screen::Title);
+    driver.tap("menu/Easy");
+    while (winStage()) {
+        if (stage_ == kLastStage) {
+            arriveAt(driver, Screen::Title);
+            driver.startCampaign();
+            prepare();
+            driver.beginBattle();
+            std::cout << "the ending was shown, and a new game has begun" << std::endl;
+        }
+        if (stage_ == lastStage) return true;
+        saveAndGoOn();
+    }
+    return false;
+}
+
+bool Player::playStage(int stage) {
+    join(stage);
+    return winStage();
+}
+
+void Player::join(int stage) {
+    stage_ = stage;
+    session_.launch();
+    session_.driver().skipOpening();
+    saveVeterans(session_, stage, kSlot);
+    session_.driver().load(kSlot);
+}
+
+void Player::prepare() {
+    Driver& driver = session_.driver();
+    if (GameLogic::getStageInfo(GameLogic::get_SN()).init == 0) {
+        arriveAt(driver, Screen::Preparation);
+        outfitArmy(session_);
+    }
+    driver.explore();
+}
+
+bool Player::winStage() {
+    Driver& driver = session_.driver();
+    stage_ = GameLogic::get_SN();
+    for (int attempt = 0;; ++attempt) {
+        outcome_ = "stuck";
+        prepare();
+        const bool won = fight(attempt == 0 ? Temper{} : anotherTemper(session_));
+        outcome_ = won ? "won" : "lost";
+        std::cout << verdict() << (won ? "" : " by " + causeOfDefeat()) << ", " << GameLogic::get_G() << " gold, "
+                  << residentMemory() << " MiB" << std::endl;
+        if (won || attempt == reloadsAllowed_) return won;
+
+        ++reloads_;
+        if (GameLogic::haveGame(kSlot)) {
+            driver.load(kSlot);
+        } else {
+            driver.tap("menu/Easy");
+        }
+    }
+}
+
+bool Player::fight(Temper temper) {
+    Hand hand(session_);
+    hand.showCloseUps(stage_ % 2 == 1);
+    General general(session_, temper);
+    for (bool goesOn = general.deploy(); goesOn; goesOn = general.playTurn()) {
+        require(GameLogic::get_TN() <= kMostTurns, "neither side can end the battle");
+        if (GameLogic::get_TN() == kSuspendTurn) hand.suspend();
+    }
+    support::waitUntil([&] { return session_.driver().screen() != Screen::None; });
+    return session_.driver().screen() == Screen::Slots || GameEffect::settings::hasSeenEnding();
+}
+
+void Player::saveAndGoOn() {
+    Driver& driver = session_.driver();
+    arriveAt(driver, Screen::Slots);
+    driver.tap("save" + std::to_string(kSlot));
+    driver.tap("save");
+    if (driver.shows("questionDialog")) driver.answer(true);
+    const auto saved = GameLogic::getSlotSummary(kSlot);
+    require(saved && saved->stage == stage_ + 1, "the army was not saved");
+    driver.tap("next");
+}
+
+std::string Player::verdict() const {
+    return "stage " + std::to_string(stage_) + ": " + outcome_ + " on turn " + std::to_string(session_.lastTurn());
+}
+
+}  // namespace play

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "play/general.h"
+
+namespace play {
+
+/// Plays from screen to screen, saves after each victory and reloads after a defeat. It reports on stdout.
+class Player {
+public:
+    /// A stage is given up after so many `reloads`.
+    Player(Session& session, int reloads) : session_(session), reloadsAllowed_(reloads) {}
+
+    /// From the launch through the opening, the stages up to `lastStage` and, after the very last, the ending and the
+    /// start of a new game. False when a stage was given up.
+    bool playCampaign(int lastStage);
+    /// With an army of veterans.
+    bool playStage(int stage);
+
+    /// From the launch to the tour of the stage's map, with an army of veterans.
+    void join(int stage);
+    /// From there to the deployment.
+    void prepare();
+
+    /// The last stage played and how it went, such as "stage 3: won on turn 16".
+    std::string verdict() const;
+    int reloads() const { return reloads_; }
+
+private:
+    bool winStage();
+    bool fight(Temper temper);
+    void saveAndGoOn();
+
+    Session& session_;
+    int reloadsAllowed_;
+    int reloads_ = 0;
+    int stage_ = 0;
+    const char* outcome_ = "stuck";
+};
+
+}  // namespace play

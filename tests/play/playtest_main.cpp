@@ -1,0 +1,83 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "play/monkey.h"
+#include "play/player.h"
+
+namespace {
+
+struct Request {
+    play::Session::Options session;
+    bool campaign = false;
+    std::optional<int> stage;
+    std::optional<int> touches;
+    int lastStage = kLastStage;
+    int reloads = 5;
+};
+
+/// False, with the reason on stdout, when the game has not come through.
+bool attempt(const std::function<bool()>& play) {
+    try {
+        return play();
+    } catch (const std::exception& error) {
+        std::cout << "FAILED: " << error.what() << std::endl;
+        support::screenshot("failure");
+        return false;
+    }
+}
+
+bool reportObservations(const play::Session& session) {
+    std::cout << "slowest main-loop tick: " << session.meter().slowestTick() << '\n'
+              << "peak memory: " << play::peakMemory() << " MiB\n";
+    for (const std::string& asset : session.watchdog().missedAssets()) std::cout << "FAILED: missed " << asset << '\n';
+    return session.watchdog().missedAssets().empty();
+}
+
+bool runMonkey(play::Session& session, const Request& request) {
+    play::Monkey monkey(session, request.stage);
+    const bool survived = attempt([&] {
+        monkey.play(*request.touches);
+        return true;
+    });
+    monkey.report();
+    return reportObservations(session) && survived;
+}
+
+bool runPlayer(play::Session& session, const Request& request) {
+    play::Player player(session, request.reloads);
+    const bool won = attempt(
+        [&] { return request.stage ? player.playStage(*request.stage) : player.playCampaign(request.lastStage); });
+    const bool sound = reportObservations(session);
+    std::cout << "reloads: " << player.reloads() << '\n' << player.verdict() << std::endl;
+    return won && sound;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Request request;
+    const CLI::Range stages(kFirstStage, kLastStage);
+    CLI::App options("Plays Quorvalent by touches, in stepped time and with no window", "playtest");
+    auto* mode = options.add_option_group("What to play")->require_option(1, 2);
+    auto* campaign = mode->add_flag("--campaign", request.campaign, "From the launch to the ending and a new game");
+    mode->add_option("--stage", request.stage, "One stage, with an army fit for it")->check(stages)->excludes(campaign);
+    mode->add_option("--monkey", request.touches, "So many random touches; with --stage, starting there")
+        ->check(CLI::PositiveNumber)
+        ->excludes(campaign);
+    options.add_option("--until", request.lastStage, "Ends the campaign after this stage")
+        ->check(stages)
+        ->needs(campaign);
+    options.add_option("--reloads", request.reloads, "How often a lost stage is tried again")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    options.add_option("--seed", request.session.seed, "The same seed gives the same game")->capture_default_str();
+    options.add_option("--shots", request.session.shots, "Saves a PNG of each screen, turn and close-up")
+        ->type_name("DIR");
+    options.add_flag("--strong", request.session.strong,
+                     "Raises the attack, defence and hit points of the player's units");
+    CLI11_PARSE(options, argc, argv);
+
+    play::Session session(request.session);
+    return (request.touches ? runMonkey(session, request) : runPlayer(session, request)) ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,186 @@
+#include "play/tactics.h"
+
+#include <algorithm>
+#include <limits>
+#include <ranges>
+
+#include "logic/help.h"
+#include "scenes/battle/battlefield.h"
+
+using namespace battle;
+
+namespace play {
+namespace {
+
+constexpr float kWorthless = std::numeric_limits<float>::lowest();
+
+// What the fall of a unit counts for, beside its hit points.
+constexpr float kTroopLife = 10;
+constexpr float kCommanderLife = 60;
+constexpr float kWardLife = 200;
+
+constexpr float kKillWorth = 12;
+constexpr float kQuarryFactor = 4;
+constexpr float kThreatFactor = 2;
+/// An enemy so near to an ally in the player's care gets at it in one move.
+constexpr int kStrikingDistance = 7;
+
+constexpr float kCounterWeight = 0.7f;
+/// Not everyone who can strike a unit will.
+constexpr float kTroopRiskWeight = 0.1f;
+constexpr float kCommanderRiskWeight = 0.4f;
+/// For each step by which a troop leaves its commander's range.
+constexpr float kStrayCost = 1.5f;
+constexpr float kMagicPointWorth = 0.5f;
+constexpr float kSummonWorth = 40;
+
+float hitPoints(int tag) {
+    return static_cast<float>(GameLogic::pty(tag, PROP_HP));
+}
+
+float healing(int caster, int spell, int tag) {
+    if (sideOf(tag) == FACTION_ENEMY) return 0;
+    const int wounds = std::max(GameLogic::getMaxHP(tag) - GameLogic::pty(tag, PROP_HP), 0);
+    const int power = GameLogic::getMagicPow(GameLogic::pty(caster, PROP_MP), spell);
+    const int healed = std::min(wounds, spell == SPELL_CURE ? power : power * GameLogic::pty(tag, PROP_HR) / 100);
+    return static_cast<float>(GameLogic::isCommander(tag) ? 2 * healed : healed);
+}
+
+void consider(Command& best, int stand, int target, int spell, float worth) {
+    if (worth > best.worth) best = {best.tag, stand, target, spell, worth};
+}
+
+}  // namespace
+
+Tactician::Tactician(GameEffect::BoardSize board, int commander, const Goals& goals, float caution)
+    : forecast_(board, tileOf(commander)), commander_(commander), goals_(goals), caution_(caution) {}
+
+/// What it costs to stand on the tile, with fresh wounds, through the enemy's phase.
+float Tactician::peril(int tag, int tile, float wounds) const {
+    const bool isCommander = GameLogic::isCommander(tag);
+    const float life = goals_.wards.contains(tag) ? kWardLife : isCommander ? kCommanderLife : kTroopLife;
+    if (wounds >= hitPoints(tag) - 1 && wounds > 0) return 2 * life;
+
+    const float danger = forecast_.danger(tag, tile);
+    const float share = std::min(danger / (hitPoints(tag) - wounds), 2.0f);
+    const float risk = life * std::max(share - 0.6f, 0.0f) * (isCommander ? 1 : 0.4f);
+    return kCounterWeight * wounds +
+           caution_ * (risk + danger * (isCommander ? kCommanderRiskWeight : kTroopRiskWeight));
+}
+
+float Tactician::harm(int victim, float damage) const {
+    const float worth = damage >= hitPoints(victim) ? hitPoints(victim) + kKillWorth : damage;
+    if (sideOf(victim) != FACTION_ENEMY) return -worth * (goals_.wards.contains(victim) ? kWardLife : 2);
+    if (goals_.quarry.contains(victim)) return worth * kQuarryFactor;
+    const bool isThreat = std::ranges::any_of(goals_.wards, [&](int ward) {
+        return sideOf(ward) == FACTION_ALLY && forecast_.steps(tileOf(ward), tileOf(victim)) <= kStrikingDistance;
+    });
+    return isThreat ? worth * kThreatFactor : worth;
+}
+
+void Tactician::considerBlows(Command& best, const Stands& stands) const {
+    const int tag = best.tag;
+    const Reach reach = GameLogic::getATRange(tag);
+    const bool shoots = isRangedWeapon(GameLogic::pty(tag, PROP_WP));
+    if (shoots && reach.min <= 1) return;
+    for (const auto& [target, victim] : game().tileUnit) {
+        if (sideOf(victim) != FACTION_ENEMY) continue;
+        if (forecast_.steps(tileOf(tag), target) > GameLogic::getMaxMV(tag) + reach.max) continue;
+        const bool isAnswered = !shoots && !isRangedWeapon(GameLogic::pty(victim, PROP_WP));
+        for (const auto& [stand, merit] : stands) {
+            const int steps = forecast_.steps(stand, target);
+            if (steps < reach.min || steps > reach.max) continue;
+            const float gain = harm(victim, forecast_.blow(tag, stand, victim, target));
+            if (gain <= 0 || merit + gain <= best.worth) continue;
+            const float wounds = isAnswered ? forecast_.blow(victim, target, tag, stand) : 0;
+            consider(best, stand, target, kNone, merit + gain - peril(tag, stand, wounds));
+        }
+    }
+}
+
+float Tactician::spellWorth(int caster, int spell, int target) const {
+    const int radius = isAreaSpell(spell) ? GameLogic::getCastRange(caster) : 0;
+    float worth = -kMagicPointWorth * static_cast<float>(GameLogic::getMagicCost(spell));
+    for (int tile : spell == SPELL_CURE ? squadTiles(caster) : diamond(forecast_.board(), target, radius)) {
+        const int tag = GameLogic::getTag(tile);
+        if (tag == kNone) continue;
+        worth += isHealingSpell(spell) ? healing(caster, spell, tag) : harm(tag, forecast_.spell(caster, spell, tag));
+    }
+    return worth;
+}
+
+void Tactician::considerSpell(Command& best, const Stands& stands, int spell) const {
+    const int caster = best.tag;
+    const Reach reach = GameLogic::getCastDistance(caster, spell);
+    const bool burnsAround = isAttackSpell(spell) && isAreaSpell(spell);
+    const int nearest = burnsAround ? GameLogic::getCastRange(caster) : reach.min;
+    for (const auto& [target, tag] : game().tileUnit) {
+        if ((sideOf(tag) == FACTION_ENEMY) != isAttackSpell(spell)) continue;
+        if (forecast_.steps(tileOf(caster), target) > GameLogic::getMaxMV(caster) + reach.max) continue;
+        const float gain = spellWorth(caster, spell, target);
+        if (gain <= 0) continue;
+        for (const auto& [stand, merit] : stands) {
+            const int steps = forecast_.steps(stand, target);
+            const bool fits = tag == caster ? steps == 0 : steps > nearest && steps <= reach.max;
+            if (fits) consider(best, stand, target, spell, merit + gain);
+        }
+    }
+}
+
+void Tactician::considerSelfSpell(Command& best, const Stands& stands, int spell) const {
+    const auto [stand, merit] = *std::ranges::max_element(stands, {}, &Stands::value_type::second);
+    // The ornament is spent by it, so help is only called when the squad has gone and the enemy is at hand.
+    const bool needsHelp = troopsOf(best.tag).size() < 2 && forecast_.danger(best.tag, tileOf(best.tag)) > 0;
+    const float gain = spell == SPELL_CURE ? spellWorth(best.tag, spell, stand) : needsHelp ? kSummonWorth : 0;
+    if (gain > 0) consider(best, stand, kNone, spell, merit + gain);
+}
+
+Command Tactician::planCommander(const Compass& way, float haste) const {
+    Stands progress;
+    Stands safeProgress;
+    Command best{.tag = commander_, .stand = tileOf(commander_), .worth = kWorthless};
+    for (int tile : forecast_.standsOf(commander_)) {
+        if (tile == Help::lookUp(goals_.destinations, commander_)) return {commander_, tile};
+        progress[tile] = -haste * way.distanceFrom(tile);
+        safeProgress[tile] = progress[tile] - peril(commander_, tile);
+        consider(best, tile, kNone, kNone, safeProgress[tile]);
+    }
+    considerBlows(best, progress);
+    if (!hasMagic(commander_)) return best;
+    for (int spell : spellsOf(commander_)) {
+        if (!GameLogic::canCast(commander_, spell)) continue;
+        if (isOneOf(spell, SPELL_CURE, SPELL_SUMMON)) {
+            considerSelfSpell(best, safeProgress, spell);
+        } else if (isAttackSpell(spell) || isHealingSpell(spell)) {
+            considerSpell(best, safeProgress, spell);
+        }
+    }
+    return best;
+}
+
+std::optional<Command> Tactician::planTroops(bool withinCommandRange) const {
+    std::optional<Command> best;
+    for (int troop : troopsOf(commander_)) {
+        if (!canAct(troop)) continue;
+        Stands stands;
+        for (int tile : forecast_.standsOf(troop)) {
+            const int stray = forecast_.steps(tile, tileOf(commander_)) - GameLogic::getMaxRNG(commander_);
+            if (stray > 0 && withinCommandRange) continue;
+            if (std::ranges::count(std::views::values(goals_.destinations), tile) > 0) continue;
+            stands[tile] = -kStrayCost * caution_ * static_cast<float>(std::max(stray, 0));
+        }
+        Command command{.tag = troop, .worth = best ? best->worth : 0};
+        considerBlows(command, stands);
+        if (command.target != kNone) best = command;
+    }
+    return best;
+}
+
+std::optional<Command> Tactician::planStepAside(int tag) const {
+    TileList stands = forecast_.standsOf(tag);
+    std::erase(stands, tileOf(tag));
+    if (stands.empty()) return std::nullopt;
+    return Command{tag, std::ranges::min(stands, {}, [&](int tile) { return forecast_.steps(tile, tileOf(tag)); })};
+}
+
+}  // namespace play

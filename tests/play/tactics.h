@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "play/compass.h"
+#include "play/forecast.h"
+#include "play/goals.h"
+
+namespace play {
+
+/// What one of the player's units does with its turn. With no target and no spell it only walks.
+struct Command {
+    int tag = 0;
+    int stand = 0;
+    int target = -1;
+    int spell = -1;
+    float worth = 0;  ///< in hit points, roughly
+};
+
+/// Weighs what the units of one squad can do on the board as it stands.
+class Tactician {
+public:
+    /// At a `caution` of 0 nobody minds what the enemy may do next.
+    Tactician(GameEffect::BoardSize board, int commander, const Goals& goals, float caution);
+
+    /// The best mix of getting on, striking and staying safe. `haste` is what one step along the way is worth.
+    Command planCommander(const Compass& way, float haste) const;
+    /// The best blow that any troop has left, if one is worth striking.
+    std::optional<Command> planTroops(bool withinCommandRange) const;
+    /// A walk that frees the unit's tile, if it has anywhere to go.
+    std::optional<Command> planStepAside(int tag) const;
+
+private:
+    /// Tile -> what it is worth to stand there.
+    using Stands = std::map<int, float>;
+
+    float peril(int tag, int tile, float wounds = 0) const;
+    float harm(int victim, float damage) const;
+    float spellWorth(int caster, int spell, int target) const;
+    void considerBlows(Command& best, const Stands& stands) const;
+    void considerSpell(Command& best, const Stands& stands, int spell) const;
+    void considerSelfSpell(Command& best, const Stands& stands, int spell) const;
+
+    Forecast forecast_;
+    int commander_;
+    const Goals& goals_;
+    float caution_;
+};
+
+}  // namespace play
