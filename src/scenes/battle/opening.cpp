@@ -101,6 +101,25 @@ void addPortraits(Node& layer, float delay) {
     strip.run(act::sequence({act::delay(delay), act::moveTo(kPortraitPassSeconds, {-length, 0})}));
 }
 
+void leaveOpening(Node& layer) {
+    layer.stopAllActions();
+    game().titleMode = 1;
+    engine::Director::getInstance().replaceScene(StartScene::createScene(),
+                                                 engine::Transition::fade(1, engine::kWhite));
+}
+
+/// It brings a pane over the whole screen, so that no panel keeps the tap for itself.
+void addPrompt(Node& layer) {
+    Node* prompt = layer.add(engine::Text::bitmap("PUSH START BUTTON", GameEffect::kPromptFont),
+                             {.name = "Skip", .at = Point{400, 240}, .z = kPromptZ});
+    GameEffect::doBlink(0.32f, prompt, 1, engine::kOpaque);
+    const auto skip = [&layer](const engine::Touch&) {
+        leaveOpening(layer);
+        return true;
+    };
+    layer.add(engine::Layer::create(), {.z = kPromptZ})->setTouchListener({.began = skip});
+}
+
 }  // namespace
 
 void StageScene::showSlides(Node& layer) {
@@ -110,9 +129,7 @@ void StageScene::showSlides(Node& layer) {
         const float start = static_cast<float>(number - 1) * kSlideInterval;
         layer.run(act::after(start, [&layer, number] { addSlide(layer, number); }));
     }
-    Node* prompt = layer.add(engine::Text::bitmap("PUSH START BUTTON", GameEffect::kPromptFont),
-                             {.name = "Skip", .at = Point{400, 240}, .z = kPromptZ});
-    GameEffect::doBlink(0.32f, prompt, 1, engine::kOpaque);
+    addPrompt(layer);
 }
 
 void StageScene::playOpening(Node& layer) {
@@ -131,11 +148,4 @@ void StageScene::playOpening(Node& layer) {
     layer.run(battle);
     addPortraits(layer, static_cast<float>(battle.duration()));
     layer.run(act::after(kOpeningSeconds, [&layer] { leaveOpening(layer); }));
-}
-
-void StageScene::leaveOpening(Node& layer) {
-    layer.stopAllActions();
-    game().titleMode = 1;
-    engine::Director::getInstance().replaceScene(StartScene::createScene(),
-                                                 engine::Transition::fade(1, engine::kWhite));
 }

@@ -39,7 +39,6 @@ public:
 
     static void showSlides(Node& layer);
     static void playOpening(Node& layer);
-    static void leaveOpening(Node& layer);
 
     // Armies on the map (armies.cpp)
 

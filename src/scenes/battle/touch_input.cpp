@@ -93,12 +93,7 @@ void pickTarget(Node& layer, int tile) {
 }  // namespace
 
 bool StageScene::TouchBegan(const engine::Touch& touch) {
-    if (game().uiBusy) return false;
-    if (GameLogic::get_SN() == kOpeningStage) {
-        leaveOpening(*this);
-        return false;
-    }
-    if (touch.location.x < 0 || touch.location.x > kFieldRight) return false;
+    if (game().uiBusy || touch.location.x < 0 || touch.location.x > kFieldRight) return false;
     if (isScriptRunning() || isCasualtyPending(*this)) return false;
 
     const int tile = tileUnder(mapOf(*this), touch.location);

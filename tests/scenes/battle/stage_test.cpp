@@ -17,6 +17,14 @@ TEST(OpeningTest, PlaysForFortyThreeSecondsAndLeadsToTheTitle) {
     driver.waitFor(Screen::Title, 2.5f);
 }
 
+TEST(OpeningTest, EndsAtATapOnAPanelToo) {
+    play::Driver driver;
+    driver.waitFor(Screen::Opening);
+    ASSERT_TRUE(waitUntil([&] { return driver.shows("CmdInfo"); }));
+    support::tap(engine::Point{80, 100});
+    driver.waitFor(Screen::Title, 1.5f);
+}
+
 class FirstStageTest : public BattleTest {
 protected:
     FirstStageTest() {
