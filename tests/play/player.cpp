@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "effects/settings.h"
 #include "logic/game_logic.h"
 #include "play/quartermaster.h"
 #include "play/veterans.h"
@@ -101,7 +100,7 @@ bool Player::fight(Temper temper) {
         if (GameLogic::get_TN() == kSuspendTurn) hand.suspend();
     }
     support::waitUntil([&] { return session_.driver().screen() != Screen::None; });
-    return session_.driver().screen() == Screen::Slots || GameEffect::settings::hasSeenEnding();
+    return session_.driver().screen() == Screen::Slots || session_.hasShownEnding();
 }
 
 void Player::saveAndGoOn() {

@@ -20,6 +20,7 @@ void Session::step(float seconds) {
     meter_.step(*driver_, seconds);
     driver_->sounds().clear();
     if (driver_->screen() == Screen::Battle) lastTurn_ = GameLogic::get_TN();
+    if (driver_->showsEnding()) hasShownEnding_ = true;
     if (options_.strong) strength_.apply();
     watchdog_.watch(*driver_, seconds);
     camera_.watch(*driver_, seconds);

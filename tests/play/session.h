@@ -36,6 +36,7 @@ public:
 
     /// The turn that the last battle reached.
     int lastTurn() const { return lastTurn_; }
+    bool hasShownEnding() const { return hasShownEnding_; }
     const Watchdog& watchdog() const { return watchdog_; }
     const TickMeter& meter() const { return meter_; }
 
@@ -50,6 +51,7 @@ private:
     std::optional<Driver> driver_;
     int launches_ = 0;
     int lastTurn_ = 0;
+    bool hasShownEnding_ = false;
 };
 
 }  // namespace play
