@@ -36,10 +36,13 @@ public:
         : painting_(painting),
           plan_(painting.plan()),
           build_(build),
+          tiles_(plan_.width(), plan_.height()),
           body_(painting.pixels().width, painting.pixels().height) {}
 
     void paint() {
         const Box all = painting_.pixels();
+        forEachIn(painting_.tiles(),
+                  [&](int column, int row) { tiles_.at(column, row) = findTileOfShape(column, row); });
         forEachIn(all, [&](int x, int y) { body_.at(x, y) = tileCovering(x, y); });
         const Painting before = painting_;
         forEachIn(all, [&](int x, int y) {
@@ -52,11 +55,14 @@ public:
     }
 
 private:
-    const Tile* tileOfShape(int column, int row) const {
+    const Tile* tileOfShape(int column, int row) const { return tiles_.at(column, row); }
+
+    const Tile* findTileOfShape(int column, int row) const {
         const Tile& tile = plan_.tile(column, row);
         if (tile.shape == build_.shape) return &tile;
         const bool carried = tile.ground.empty() && (tile.shape == Shape::Prop || tile.shape == Shape::House);
-        return carried && (build_.shape == Shape::Deck || build_.shape == Shape::Hull) ? deckUnder(column, row) : nullptr;
+        return carried && (build_.shape == Shape::Deck || build_.shape == Shape::Hull) ? deckUnder(column, row)
+                                                                                       : nullptr;
     }
 
     /// A deck runs on under the cargo and cabins beside it, unless they stand on land.
@@ -72,7 +78,9 @@ private:
     }
 
     const Tile* tileCovering(int x, int y) const {
-        if (!build_.roughness) return tileOfShape(x / kTileSize, y / kTileSize);
+        if (!build_.roughness || isUniformAround(x, y, [&](int column, int row) { return tileOfShape(column, row); })) {
+            return tileOfShape(x / kTileSize, y / kTileSize);
+        }
         const Tile* found = nullptr;
         double weight = 0;
         for (const Share& share : sharesAt(x, y, *build_.roughness)) {
@@ -136,8 +144,8 @@ private:
         constexpr int kWidth = std::ssize(kProfile);
         const int rim = distanceToRim(x, y, kWidth, [&](int u, int v) {
             const Shape beyond = plan_.tile(u / kTileSize, v / kTileSize).shape;
-const bool boarding = build_.shape == Shape::Bridge && (beyond == Shape::Deck || beyond == Shape::Hull);
-return before.heightAt(u, v) < 0 && !boarding;
+            const bool boarding = build_.shape == Shape::Bridge && (beyond == Shape::Deck || beyond == Shape::Hull);
+            return before.heightAt(u, v) < 0 && !boarding;
         });
         if (rim == kWidth) return false;
         const bool upright = !topAt(x - kWidth, y) || !topAt(x + kWidth, y);
@@ -155,7 +163,10 @@ return before.heightAt(u, v) < 0 && !boarding;
         const bool level = !topAt(x, y - rim - 1) || !topAt(x, y + rim + 1);
         const int along = ((level ? x : y) + 6) % 8;
         const bool merlon = along < 5;
-        const double lighter = !merlon                                       ? (rim < 2 ? -0.75 : -0.25) : rim == 0 || along == 4 ? -1.25 : rim == kWidth - 1 ? -0.25 : 1;
+        const double lighter = !merlon                  ? (rim < 2 ? -0.75 : -0.25)
+                               : rim == 0 || along == 4 ? -1.25
+                               : rim == kWidth - 1      ? -0.25
+                                                        : 1;
         painting_.put(x, y, material.shade(lighter), build_.height + (merlon ? 2 : 0));
         return true;
     }
@@ -174,6 +185,7 @@ return before.heightAt(u, v) < 0 && !boarding;
     Painting& painting_;
     const Plan& plan_;
     const Build& build_;
+    Raster<const Tile*> tiles_;
     Raster<const Tile*> body_;
 };
 

@@ -54,7 +54,7 @@ Grounds groundsOfTiles(const Painting& painting) {
 
 const Material* groundOfPixel(const Plan& plan, const Grounds& tiles, int x, int y) {
     const Material* best = tiles.at(x / kTileSize, y / kTileSize);
-    if (best->laid) return best;
+    if (best->laid || isUniformAround(x, y, [&](int column, int row) { return tiles.at(column, row); })) return best;
 
     // A bridge hardly counts, or its water would eat into the road at its ends.
     auto shares = sharesAt(x, y, kRoughness);
@@ -175,9 +175,13 @@ private:
     Colour landColour(const Material& ground, int x, int y) const {
         constexpr double kKerbProfile[] = {-1.25, 0.5, 0, -0.75};
         for (int inset = 0; inset < std::ssize(kKerbProfile) && !ground.kerb.empty(); ++inset) {
-            const auto lower = [&](int dx, int dy) { return grounds_.at(x + dx * (inset + 1), y + dy * (inset + 1))->level < ground.level; };
+            const auto lower = [&](int dx, int dy) {
+                return grounds_.at(x + dx * (inset + 1), y + dy * (inset + 1))->level < ground.level;
+            };
             const bool level = lower(0, -1) || lower(0, 1);
-            if (!level && !lower(-1, 0) && !lower(1, 0) && !lower(-1, -1) && !lower(1, 1) && !lower(1, -1) && !lower(-1, 1)) continue;
+            if (!level && !lower(-1, 0) && !lower(1, 0) && !lower(-1, -1) && !lower(1, 1) && !lower(1, -1) &&
+                !lower(-1, 1))
+                continue;
             const bool joint = inset > 0 && (level ? x : y) % 12 == 11;
             return plan_.legend.material(ground.kerb).shade(joint ? -0.5 : kKerbProfile[inset]);
         }

@@ -40,6 +40,9 @@ double rise(double share) {
 }
 
 Relief reliefAt(const Raster<const Tile*>& hills, int x, int y) {
+    if (!hills.at(x / kTileSize, y / kTileSize) &&
+        isUniformAround(x, y, [&](int column, int row) { return hills.at(column, row); }))
+        return {};
     Relief relief;
     double lower = 0;
     double upper = 0;

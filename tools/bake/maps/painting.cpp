@@ -72,9 +72,9 @@ void Painting::dimRing() {
     const Colour gloom = plan_.legend.material("shadow").shade(-0.5);
     forEachIn(pixels(), [&](int x, int y) {
         const int inset = std::min({x, y, image_.width() - 1 - x, image_.height() - 1 - y});
-        if (inset > kTileSize + 1) return;
+        if (inset >= kTileSize) return;
         // The gloom sets in quickly, along a ragged line, and then deepens slowly.
-        const double depth = kTileSize - 2 - inset + 4 * noise(x / 6.0, y / 6.0);
+        const double depth = kTileSize - 3 - inset + 4 * noise(x / 6.0, y / 6.0);
         const double strength = std::min(depth / 14, 0.27 + depth / 65);
         tint(x, y, faded(gloom, std::max(0.0, std::floor(strength * 9 + ditherThreshold(x, y)) / 9)));
     });

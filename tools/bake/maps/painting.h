@@ -37,6 +37,16 @@ void forEachIn(Box box, Visit visit) {
     }
 }
 
+/// Whether the nine tiles round a pixel all give the same answer. Then nothing needs blending there.
+template <class Ask>
+bool isUniformAround(int x, int y, Ask ask) {
+    const auto own = ask(x / kTileSize, y / kTileSize);
+    bool uniform = true;
+    forEachIn({x / kTileSize - 1, y / kTileSize - 1, 3, 3},
+              [&](int column, int row) { uniform = uniform && ask(column, row) == own; });
+    return uniform;
+}
+
 /// A tile near a pixel, and the share it has in that pixel when tiles flow into each other.
 struct Share {
     int column;
