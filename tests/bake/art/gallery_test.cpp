@@ -46,6 +46,8 @@ TEST(Gallery, DrawsWhatTheSourceSays) {
         // Light bleeds past its shapes, and is hottest inside them.
         {"glow [ink.0, ink.2, ink.4], 1: rect 0, 0, 3, 3, ink", "2420 4440 2420 000."},
         {"glow [ink.4], 1, heat=0: fill ink", ".... .... .... ...."},
+        // Ripples open no gap at the edge of the picture.
+        {"ripple 9: rect 0, 1, 4, 2, ink.3", ".... 3333 3333 ...."},
         {"move 1, 0: enlarge 2: pixel 0, 1, ink.3", ".... .... .33. .33."},
         {"pixels 1, 1, ink, abc=ink\n|a.c\n|40", ".... .1.3 .40. ...."},
         {"for i in 0..9 {\n if i == 1: continue\n else if i > 2: break\n pixel i, 0, ink[i * 2] }",
