@@ -105,8 +105,9 @@ void StageScene::initMap(Node& layer) {
 void StageScene::initTeam(Node& layer, int value, bool byStageKey, bool focus) {
     const int tag = byStageKey ? placeStageCommander(layer, value) : placeCharacter(layer, value);
     if (tag == kNone) return;
-    createSquad(tag, mapOf(layer));
+    // The view turns to ground that is still empty, so the newcomer brings no panel and no range along.
     if (focus && isStanding(tag)) setFocus(layer, tileOf(tag), true);
+    createSquad(tag, mapOf(layer));
 }
 
 void StageScene::initPlayerTeam(Node& layer) {

@@ -8,6 +8,7 @@
 #include "effects/widgets.h"
 #include "scenes/battle/battlefield.h"
 #include "scenes/battle/stage_scene.h"
+#include "scenes/screen.h"
 
 using namespace battle;
 
@@ -104,24 +105,25 @@ void connect(StageScene& layer) {
 }  // namespace
 
 engine::Ref<engine::Scene> StageScene::createScene() {
+    return createSceneOf<StageScene>();
+}
+
+void StageScene::init() {
     const int stage = GameLogic::get_SN();
-    auto scene = engine::Scene::create();
-    StageScene& layer = *scene->add(std::make_shared<StageScene>(), {.name = "layer"});
-    addMap(layer, stage);
+    addMap(*this, stage);
 
     // The last battle may have been left in the middle of a step.
     game().procQueue.clear();
     game().procBusy = false;
 
-    connect(layer);
-    GameEffect::getDialogPanel(layer);
-    addUnitMenu(layer);
-    GameEffect::createBattleBackground(layer);
+    connect(*this);
+    GameEffect::getDialogPanel(*this);
+    addUnitMenu(*this);
+    GameEffect::createBattleBackground(*this);
     if (stage == kOpeningStage) {
-        showSlides(layer);
+        showSlides(*this);
     } else {
-        addMenu(layer, kSystemMenu, kSystemButtons);
+        addMenu(*this, kSystemMenu, kSystemButtons);
     }
-    GameEffect::showScenarioName(layer);
-    return scene;
+    GameEffect::showScenarioName(*this);
 }

@@ -145,7 +145,5 @@ void StageScene::endDeployment(Node& layer) {
 void StageScene::returnToPreparation(Node& layer) {
     layer.stopAllActions();
     cleanupMap(layer);
-    // A question asked during the tour of the map goes with the scene.
-    game().uiBusy = false;
     engine::Director::getInstance().replaceScene(ConfigScene::createScene());
 }

@@ -14,9 +14,10 @@ constexpr float kReadingPause = 0.64f;
 constexpr int kDyingFace = 2;
 
 void speak(Node& layer, const UnitRecord& speaker, int face, const std::string& text) {
-    const RoleInfo names = GameLogic::getRoleInfo(speaker);
-    GameEffect::showDialog(layer, GameLogic::getFace(speaker, face), names.name.empty() ? names.className : names.name,
-                           text);
+    const int role = speaker[PROP_ROLE];
+    const std::string name =
+        isNamedRole(role) ? GameEffect::getRoleName(role) : GameEffect::getCommanderName(speaker[PROP_NUM]);
+    GameEffect::showDialog(layer, GameLogic::getFace(speaker, face), name, text);
 }
 
 void endStepAfter(Node& layer, float seconds) {

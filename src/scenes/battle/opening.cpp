@@ -111,7 +111,7 @@ void leaveOpening(Node& layer) {
 /// It brings a pane over the whole screen, so that no panel keeps the tap for itself.
 void addPrompt(Node& layer) {
     Node* prompt = layer.add(engine::Text::bitmap("PUSH START BUTTON", GameEffect::kPromptFont),
-                             {.name = "Skip", .at = Point{400, 240}, .z = kPromptZ});
+                             {.name = "Skip", .at = layer.size().center(), .z = kPromptZ});
     GameEffect::doBlink(0.32f, prompt, 1, engine::kOpaque);
     const auto skip = [&layer](const engine::Touch&) {
         leaveOpening(layer);

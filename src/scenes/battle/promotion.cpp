@@ -2,6 +2,7 @@
 #include "effects/item_panels.h"
 #include "effects/sound.h"
 #include "effects/style.h"
+#include "effects/text.h"
 #include "effects/unit_panels.h"
 #include "effects/widgets.h"
 #include "logic/help.h"
@@ -42,7 +43,7 @@ engine::Ref<Node> createTabTitle(int num) {
     const float middle = kTabSize.height / 2;
     title->add(engine::ImageView::fromFrame(standingFrame(GameLogic::createCMD(GameLogic::getClass(num)))),
                {.at = Point{middle, middle}});
-    const auto name = engine::Text::create(Help::lookUp(game().cmdNames, num).en, GameLogic::fontSize);
+    const auto name = engine::Text::create(GameEffect::getCommanderName(num), GameLogic::fontSize);
     title->add(GameEffect::leftAligned(GameEffect::fitted(name, kTabSize.width - kTabSize.height - 6)),
                {.at = Point{kTabSize.height, middle}});
     return title;

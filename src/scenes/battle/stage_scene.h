@@ -34,6 +34,7 @@ public:
 
     /// For the current stage. Throws engine::FileError when its map does not load.
     static engine::Ref<engine::Scene> createScene();
+    void init();
 
     // The opening demonstration (opening.cpp)
 

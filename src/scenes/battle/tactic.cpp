@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include "scenes/battle/plans.h"
 
 namespace battle {
@@ -32,8 +35,9 @@ struct Choice {
 std::optional<CastPlan> aimSpell(const Actor& caster, int spell) {
     if (!caster.canCast(spell)) return std::nullopt;
     const auto [width, height] = caster.board;
-    if (isAreaSpell(spell))
+    if (isAreaSpell(spell)) {
         return GameLogic::getCastPoint(caster.tag, spell, width, height, game().terrain, caster.costs);
+    }
     return GameLogic::getCastTarget(caster.tag, kNone, spell, width, height, game().terrain, caster.costs);
 }
 
@@ -96,8 +100,7 @@ std::optional<SpellCast> chooseStoneSkin(const Actor& caster) {
 }
 
 /// The spell with the highest score above the threshold.
-template <size_t Count>
-std::optional<SpellCast> chooseBest(const Actor& caster, const int (&spells)[Count], int threshold) {
+std::optional<SpellCast> chooseBest(const Actor& caster, std::span<const int> spells, int threshold) {
     Choice choice;
     for (int spell : spells) consider(choice, caster, spell, std::max(choice.score, threshold));
     return choice.cast;

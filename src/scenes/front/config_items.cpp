@@ -103,11 +103,12 @@ void ConfigScene::showRoleItem(Node& layer, int rosterKey) {
     const UnitRecord commander = commanderRow(rosterKey);
     for (const Shelf& shelf : kShelves) {
         const Point center = cellCenter(shelf.kind);
-        panel->add(ImageView::fromFrame("frame4.png"), {.name = shelf.wornFrame, .at = center, .scale = 2, .z = 1});
+        panel->add(ImageView::fromFrame("frame4.png"),
+                   {.name = shelf.wornFrame, .at = center, .scale = 2, .z = kFrameZ});
         const int item = commander[GameLogic::getItemField(shelf.kind)];
         if (!GameLogic::isItem(shelf.kind, item)) continue;
         panel->add(createItemPiece(layer, item, shelf.kind, {kUnequip}),
-                   {.name = shelf.wornPiece, .tag = item, .at = center, .z = 5});
+                   {.name = shelf.wornPiece, .tag = item, .at = center, .z = kPieceZ});
     }
 }
 

@@ -107,11 +107,11 @@ constexpr SideButton kSceneButtons[] = {
 };
 
 constexpr ActionButton kActionButtons[] = {
-    {kHire,    "add.png",   2.5f, {196, 448}, 0, hireMercCallback},
-    {kDismiss, "minus.png", 2.5f, {252, 448}, 0, dismissMercCallback},
-    {kEquip,   "on.png",    2.5f, {196, 326}, 5, equipItemCallback},
-    {kUnequip, "off.png",   2.5f, {252, 326}, 5, unequipItemCallback},
-    {kSell,    "sell.png",  1.6f, {532, 326}, 5, sellItemCallback},
+    {kHire,    "add.png",   2.5f, {196, 448}, kBaseZ,       hireMercCallback},
+    {kDismiss, "minus.png", 2.5f, {252, 448}, kBaseZ,       dismissMercCallback},
+    {kEquip,   "on.png",    2.5f, {196, 326}, kItemButtonZ, equipItemCallback},
+    {kUnequip, "off.png",   2.5f, {252, 326}, kItemButtonZ, unequipItemCallback},
+    {kSell,    "sell.png",  1.6f, {532, 326}, kItemButtonZ, sellItemCallback},
 };
 // clang-format on
 
@@ -123,7 +123,7 @@ Ref<Scene> ConfigScene::createScene() {
 
 void ConfigScene::init() {
     addBackdrop(*this);
-    for (const SideButton& button : kSceneButtons) addSideButton(*this, button, 0);
+    for (const SideButton& button : kSceneButtons) addSideButton(*this, button, kBaseZ);
     for (const ActionButton& button : kActionButtons) {
         add(GameEffect::createButton(button.name, button.image, button.scale, onTap(*this, button.callback)),
             {.at = button.at, .z = button.z});
@@ -147,7 +147,7 @@ void ConfigScene::onEnterFinished() {
 void ConfigScene::showRoleList(Node& layer) {
     const auto& roster = GameLogic::getInstance()->roster;
     ScrollView* strip = rebuild(layer, ScrollView::create({768, kRosterCell}, ScrollView::Direction::Horizontal),
-                                kRosterStrip, {0, 0}, 0);
+                                kRosterStrip, {0, 0}, kBaseZ);
     strip->setBackground({GameEffect::kButtonSkin.frame, {23, 23, 1, 1}});
     strip->setInnerSize({kRosterCell * static_cast<float>(std::max(roster.size(), kFewestRosterCells)), kRosterCell});
     for (const auto& [key, record] : roster) {
@@ -157,12 +157,12 @@ void ConfigScene::showRoleList(Node& layer) {
         select(*strip, strip->children().front().get());
         showRoleInfo(layer, commanderRow(selectedCommander(layer)));
     }
-    rebuild(layer, Button::create("arrow3.png"), "roleDown", {784, 36}, 0)->setScale(0.5f);
+    rebuild(layer, Button::create("arrow3.png"), "roleDown", {784, 36}, kBaseZ)->setScale(0.5f);
 }
 
 void ConfigScene::showRoleInfo(Node& layer, const UnitRecord& commander) {
     rebuild(layer, GameEffect::getCmdInfo(layer, commander, GameEffect::PanelStyle::Roster, {168, 360}), "RoleInfo",
-            {0, 120}, 1);
+            {0, 120}, kCommanderPanelZ);
 }
 
 void ConfigScene::showGold(Node& layer) {

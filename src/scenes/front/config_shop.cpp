@@ -17,8 +17,6 @@ namespace {
 constexpr const char* kShop = "shop";
 constexpr const char* kShopArrow = "arrowShop";
 constexpr float kRowHeight = 64;
-/// Above the arrows of the inventory, which a purchase may add while the shop is open.
-constexpr int kShopZ = kArrowZ + 1;
 
 constexpr const char* kHiddenByShop[] = {kTroopTypes, kTroopTypesArrow, kHiredTroops, kTroopPanel,
                                          kItemPanel,  kEquipment,       kHire,        kDismiss,

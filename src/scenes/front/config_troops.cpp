@@ -59,12 +59,12 @@ void ConfigScene::showMerc(Node& layer, int rosterKey) {
     const int slots = GameLogic::getMaxMercCount(GameLogic::getMaxRNG(commander[PROP_NUM], commander[PROP_OM]));
     for (int slot = 0; slot < slots; ++slot) {
         row->add(ImageView::fromFrame("frame4.png"),
-                 {.name = "frame", .at = cellCenter(kFirstTroopCell + slot), .scale = 2, .z = 1});
+                 {.name = "frame", .at = cellCenter(kFirstTroopCell + slot), .scale = 2, .z = kFrameZ});
     }
     auto [merc, end] = GameLogic::getInstance()->mercs.equal_range(rosterKey);
     for (int index = 0; merc != end; ++merc, ++index) {
         row->add(createTroopPiece(layer, merc->second["num"], mercSelectCallback),
-                 {.name = "merc", .tag = index, .at = cellCenter(kFirstTroopCell + index), .z = 10});
+                 {.name = "merc", .tag = index, .at = cellCenter(kFirstTroopCell + index), .z = kPieceZ});
     }
 }
 
@@ -78,9 +78,8 @@ void ConfigScene::showMercList(Node& layer, int rosterKey) {
         strip->add(ImageView::sliced(GameEffect::kButtonSkin, {kTypeWidth, kCell}),
                    {.name = "frame", .at = Point{left + 56, 28}});
         strip->add(createTroopPiece(layer, type, mercTypeSelectCallback),
-                   {.tag = type, .at = Point{left + 32, 28}, .z = 1});
-        strip->add(GameEffect::fitted(Text::create(price, 22, GameEffect::kTextColor), 42),
-                   {.at = Point{left + 82, 20}, .z = 20});
+                   {.tag = type, .at = Point{left + 36, 28}, .z = kPieceZ});
+        strip->add(Text::create(price, 22, GameEffect::kTextColor), {.at = Point{left + 72, 20}, .z = kMarkZ});
         left += kTypeWidth;
     }
     layer.removeChild(kTroopTypesArrow);

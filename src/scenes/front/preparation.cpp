@@ -26,7 +26,7 @@ UnitRecord commanderRow(int rosterKey) {
 
 void makeSelectable(Node& layer, Widget& picture, float cursorScale, std::function<void(Node& layer)> selected) {
     picture.add(ImageView::fromFrame("cursor.png"),
-                {.name = kCursor, .at = picture.size().center(), .scale = cursorScale, .z = 10, .visible = false});
+                {.name = kCursor, .at = picture.size().center(), .scale = cursorScale, .z = kMarkZ, .visible = false});
     picture.setTouchHandler(front::onTap(layer, [&picture, selected = std::move(selected)](Node& screen) {
         select(screen, &picture);
         selected(screen);

@@ -22,8 +22,18 @@ inline constexpr const char* kTroopPanel = "MercenaryFocus";
 inline constexpr const char* kEquipment = "RoleItem";
 inline constexpr const char* kItemPanel = "ItemInfo";
 
-inline constexpr int kPanelZ = 10;
-inline constexpr int kArrowZ = 20;
+enum LayerZ : int {
+    kBaseZ = 0,
+    kCommanderPanelZ = 1,
+    kItemButtonZ = 5,
+    kPanelZ = 10,
+    kArrowZ = 20,
+    kShopZ,  ///< above the arrows of the inventory, which a purchase may add while the shop is open
+};
+
+/// What a row of cells carries, from the back to the front.
+enum CellZ : int { kFrameZ, kPieceZ, kMarkZ };
+
 /// The side of the square that holds one troop or item.
 inline constexpr float kCell = 56;
 /// A purchase or sale above this price is confirmed first.

@@ -80,9 +80,8 @@ void recordSaveCallback(Node& layer) {
     const int slot = selectedSlot(layer);
     if (slot == kNoSlot || slot == kContinueSlot || isBusy()) return refuse();
     GameEffect::playSound(SOUND_CONFIRM);
-    if (GameLogic::haveGame(slot))
-        return ask(layer, GameEffect::getQuestion(Question::Overwrite), recordSaveYesCallback);
-    save(layer, slot);
+    if (!GameLogic::haveGame(slot)) return save(layer, slot);
+    ask(layer, GameEffect::getQuestion(Question::Overwrite), recordSaveYesCallback);
 }
 
 void recordDeleteYesCallback(Node& layer) {

@@ -20,6 +20,8 @@ namespace {
 
 constexpr Point kScreenCenter{400, 240};
 constexpr float kOpeningMoveIn = 0.4f;
+constexpr int kCoverZ = 1;
+constexpr int kMenuZ = 10;
 
 bool hasShownOpening() {
     return GameLogic::getInstance()->titleMode != 0;
@@ -65,7 +67,7 @@ void StartScene::init() {
     setTag(0);
 
     const char* cover = hasShownOpening() ? "anime/cover0.jpg" : "anime/coverBG2.jpg";
-    add(ImageView::fromFile(cover), {.name = "background", .at = kScreenCenter, .z = 1});
+    add(ImageView::fromFile(cover), {.name = "background", .at = kScreenCenter, .z = kCoverZ});
     if (!hasShownOpening()) return;
     add(ImageView::fromFile("anime/coverBG.jpg"), {.name = "background2", .at = kScreenCenter});
     addMenu();
@@ -96,7 +98,7 @@ void StartScene::loadingCallBack() {
 }
 
 void StartScene::addMenu() {
-    Layout* menu = add(Layout::create({528, 48}), {.name = "menu", .at = Point{136, 12}, .z = 10});
+    Layout* menu = add(Layout::create({528, 48}), {.name = "menu", .at = Point{136, 12}, .z = kMenuZ});
     const auto addButton = [menu](const char* label, float x, TouchHandler handler) {
         return menu->add(GameEffect::createEmbeddedButton2(label, std::move(handler), {96, 48}),
                          {.name = label, .at = Point{x, 24}});

@@ -1,4 +1,5 @@
 #include "battle_fixture.h"
+#include "effects/text.h"
 
 namespace {
 
@@ -104,6 +105,23 @@ TEST_F(CasualtiesTest, TwoClassChangesDueTogetherAreBothOffered) {
     }
     ASSERT_TRUE(driver.waitForPlayer());
     EXPECT_EQ(GameLogic::get_TN(), 1);
+}
+
+TEST_F(CasualtiesTest, ClassListIsInTheLanguageThatIsSetAndClosesTheHelp) {
+    const int veteran = addVeteran(at(0));
+    const int foe = addSleeper(at(1));
+    GameEffect::settings::setEnglish(false);
+    start();
+    press("hint");
+    ASSERT_TRUE(driver.shows("hintPanel"));
+    StageScene::reduceHP(driver.layer(), 0, foe, veteran, 0);
+    ASSERT_TRUE(reaches(OP_LEVELUP_PROMOTE));
+    support::screenshot("battle_chinese_class_change");
+
+    EXPECT_FALSE(driver.find("hintPanel"));
+    const engine::Node& title = *driver.find("proList")->child(CLASS_KNIGHT_MASTER_ELWIN)->children().front();
+    EXPECT_EQ(dynamic_cast<engine::Text&>(*title.children().back()).text(),
+              GameEffect::getCommanderName(CLASS_KNIGHT_MASTER_ELWIN));
 }
 
 TEST_F(CasualtiesTest, WyrdChangesTheCastersClassForItsOrnament) {

@@ -1,5 +1,6 @@
 #include "battle_fixture.h"
 #include "effects/ending.h"
+#include "effects/text.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ ProcStep about(int role, int action, std::initializer_list<Record::Fields::value
 }
 
 const ProcStep kLine = about(ROLE_ELWIN, PROC_DIALOG, {{"dialog", 107}});
+const ProcStep kStrangersLine{{"action", PROC_DIALOG}, {"type", REF_STAGE}, {"num", 7}, {"dialog", 107}, {"init", 1}};
 const ProcStep kMarkExit{{"action", PROC_MARK_TILE}, {"gid", 40}};
 
 class ScriptTest : public BattleTest {
@@ -117,6 +119,7 @@ TEST_F(ScriptTest, FallenCharactersReturnAsleepUnlessARuneStoneIsSpent) {
     const int hein = battle::findCharacter(ROLE_HEIN);
     const int scott = battle::findCharacter(ROLE_SCOTT);
     EXPECT_EQ(game().units.size(), 4);
+    EXPECT_FALSE(driver.find("CmdInfo")) << "an entrance opens no panel";
     EXPECT_EQ(field(hein, PROP_HP), 1);
     EXPECT_FALSE(battle::canAct(hein));
     EXPECT_EQ(field(scott, PROP_OM), ITEM_NONE);
@@ -130,6 +133,21 @@ TEST_F(ScriptTest, CharacterWhoSitsTheStageOutIsKeptOnceAndStaysOffTheMap) {
     play({about(ROLE_HEIN, PROC_ENTER), {{"action", PROC_BATTLE_START}}});
     EXPECT_EQ(game().units.size(), 3);
     EXPECT_EQ(game().tileUnit.size(), 2);
+}
+
+TEST_F(ScriptTest, EveryCivilianWhoLivesEarnsGoldAlsoAfterLeaving) {
+    const int mayor = add({.side = FACTION_ALLY,
+                           .tile = at(-5),
+                           .num = CLASS_CIVILIAN,
+                           .role = ROLE_RIANA,
+                           .troops = 3,
+                           .troopType = TROOP_CIVILIAN});
+    start();
+    field(mayor + 1, PROP_HP) = 0;
+    ASSERT_TRUE(waitUntil([&] { return !sprite(mayor + 1); }));
+    GameLogic::set_G(7);
+    play({about(ROLE_RIANA, PROC_LEAVE), {{"action", PROC_GOLD_BONUS}}});
+    EXPECT_EQ(GameLogic::get_G(), 307);
 }
 
 TEST_F(ScriptTest, StepsThatMakeNoSenseEndAtOnce) {
@@ -147,8 +165,26 @@ TEST_F(ScriptTest, StepsThatMakeNoSenseEndAtOnce) {
 TEST_F(ScriptTest, VoiceOfACommanderWhoHasYetToEnterIsHeard) {
     game().stageCmds[7] = {{"num", CLASS_SERGEANT}};
     start();
-    queue({{{"action", PROC_DIALOG}, {"type", REF_STAGE}, {"num", 7}, {"dialog", 107}, {"init", 1}}});
+    queue({kStrangersLine});
     EXPECT_TRUE(speaks());
+}
+
+TEST_F(ScriptTest, SpeakersAreNamedInTheLanguageThatIsSet) {
+    game().stageCmds[7] = {{"num", CLASS_SERGEANT}};
+    const std::pair<ProcStep, std::string> cases[] = {
+        {kLine, "ROLE" + std::to_string(ROLE_ELWIN)},
+        {{{"action", PROC_LAST_WORDS}, {"num", baldo}}, "ROLE" + std::to_string(ROLE_BALDO)},
+        {kStrangersLine, "CMD" + std::to_string(CLASS_SERGEANT)},
+    };
+    GameEffect::settings::setEnglish(false);
+    start();
+    for (const auto& [step, key] : cases) {
+        queue({step});
+        ASSERT_TRUE(speaks()) << key;
+        EXPECT_EQ(driver.find("dialogPanel")->child<engine::Text>("name")->text(), GameEffect::getDialog(key));
+        support::screenshot("battle_chinese_" + key);
+        ASSERT_TRUE(driver.waitForPlayer());
+    }
 }
 
 TEST_F(ScriptTest, SkippedLastWordsDoNotCutTheNextStepShort) {
@@ -169,6 +205,21 @@ TEST_F(ScriptTest, BattleCannotBeSavedOrLeftBetweenTwoSteps) {
         ASSERT_TRUE(waitUntil([] { return game().procQueue.size() == 2 && !game().procBusy; }));
         press(button);
         EXPECT_FALSE(game().uiBusy) << button;
+        ASSERT_TRUE(driver.waitForPlayer());
+    }
+}
+
+TEST_F(ScriptTest, NoCommandStartsBetweenTwoSteps) {
+    game().proMagic[CLASS_KNIGHT_ERRANT][SPELL_CURE] = 1;
+    field(hero, PROP_RESTRAINT) = 1;
+    start();
+    driver.tapTile(tileOf(hero));
+    for (const std::string button : {"fight", "magic"}) {
+        ASSERT_TRUE(driver.canPress("menu/" + button));
+        queue({kMarkExit, kMarkExit, kMarkExit});
+        ASSERT_TRUE(waitUntil([] { return game().procQueue.size() == 2 && !game().procBusy; }));
+        press(button);
+        ASSERT_EQ(game().opState, OP_IDLE) << button;
         ASSERT_TRUE(driver.waitForPlayer());
     }
 }

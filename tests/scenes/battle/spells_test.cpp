@@ -77,6 +77,38 @@ TEST_F(SpellsTest, SpellThatCannotBePaidForLeavesTheListOpen) {
     EXPECT_TRUE(driver.canPress("menu/confirm"));
 }
 
+TEST_F(SpellsTest, TroopAimsItsOneSpellWithoutAList) {
+    const int troop = add({.tile = at(0), .troops = 1}) + 1;
+    const int foe = addSleeper(tileOf(troop) - 3 * kBoard.width);
+    game().troopMagic[field(troop, PROP_NUM)] = SPELL_INFERNO;
+    field(troop, PROP_MP) = GameLogic::getMagicCost(SPELL_INFERNO);
+    const int hp = field(foe, PROP_HP);
+    start();
+    command(troop, "magic");
+    press("undo");
+    EXPECT_EQ(game().opState, OP_UNIT_SELECTED);
+
+    press("magic");
+    confirmOn(tileOf(foe));
+    ASSERT_TRUE(driver.waitForPlayer());
+    EXPECT_LT(field(foe, PROP_HP), hp);
+    EXPECT_EQ(field(troop, PROP_MP), 0);
+}
+
+TEST_F(SpellsTest, HealingThatBringsAClassChangeOffersIt) {
+    const int caster = addCaster(SPELL_CURE);
+    game().promoteTo.emplace(CLASS_WIZARD, CLASS_MAGUS);
+    field(caster, PROP_EXP) = 99;
+    field(caster, PROP_HP) -= 20;
+    start();
+    chooseSpell(caster, SPELL_CURE);
+    ASSERT_TRUE(reaches(OP_LEVELUP_PROMOTE));
+    press("confirm");
+    ASSERT_TRUE(driver.waitForPlayer());
+    EXPECT_NE(field(caster, PROP_NUM), CLASS_WIZARD);
+    EXPECT_EQ(GameLogic::get_TN(), 1);
+}
+
 TEST_F(SpellsTest, CureHealsTheSquadAtOnceAndEarnsExperience) {
     const int caster = addCaster(SPELL_CURE, 1);
     const int full = field(caster + 1, PROP_HP);

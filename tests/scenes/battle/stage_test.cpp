@@ -25,6 +25,17 @@ TEST(OpeningTest, EndsAtATapOnAPanelToo) {
     driver.waitFor(Screen::Title, 1.5f);
 }
 
+TEST(MapPreviewTest, TakesAnOpenQuestionAwayWithIt) {
+    play::Driver driver;
+    driver.skipOpening();
+    driver.tap("menu/Easy");
+    driver.waitFor(Screen::Battle);
+    driver.tap("sysMenu/exit");
+    ASSERT_TRUE(driver.shows("questionDialog"));
+    driver.waitFor(Screen::Preparation);
+    driver.explore();
+}
+
 class FirstStageTest : public BattleTest {
 protected:
     FirstStageTest() {
