@@ -40,8 +40,8 @@ constexpr Banner kTitleBanner{"ScenarioName", kPanelSkin,  {648, 80}, { 16, 240}
 /// Builds it, with that text, if the layer has none.
 Node& getBanner(Node& layer, const Banner& banner, const std::string& text) {
     if (Node* panel = layer.child(banner.name)) return *panel;
-    constexpr float kBorder = 12;
-    const float room = 2 * (banner.size.width - banner.textAt.x - kBorder) / banner.textScale;
+    constexpr float kOrnament = 20;
+    const float room = 2 * (banner.size.width - banner.textAt.x - kOrnament) / banner.textScale;
     Node* panel =
         layer.add(Layout::create(banner.size, banner.skin), {.name = banner.name, .at = banner.at, .z = banner.z});
     panel->add(fitted(Text::bitmap(text, kBannerFont), room),
@@ -70,7 +70,7 @@ void fillTip(Node& panel, const Gain& gain) {
     panel.removeAllChildren();
     if (gain.icon) panel.add(gain.icon, {.at = Point{24, 24}, .scale = gain.iconScale});
     const float left = gain.icon ? 48 : 8;
-    const auto label = Text::create(gain.name + " Acquired!", 24, gain.icon ? kGreen : kYellow);
+    const auto label = rimmed(Text::create(gain.name + " Acquired!", 24, gain.icon ? kGreen : kYellow));
     panel.add(leftAligned(fitted(label, panel.size().width - left)), {.at = Point{left, 24}});
 }
 

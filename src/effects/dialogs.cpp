@@ -87,7 +87,7 @@ Node& getDialogPanel(Node& layer) {
     Node& panel = *layer.add(Layout::create({544, 304}, kPanelSkin),
                              {.name = kDialogPanelName, .at = Point{172, 48}, .z = kDialogZ, .visible = false});
     panel.add(Sprite::create(), {.name = "pic", .at = Point{48, 352}, .scale = 1.5f, .z = 1});
-    panel.add(leftAligned(Text::create("", 32)), {.name = "name", .at = Point{4, 288}, .z = 1});
+    panel.add(leftAligned(Text::create("", 32)), {.name = "name", .at = Point{8, 284}, .z = 1});
     panel.add(RichText::create({300, 288}, "", GameLogic::fontSize, kTextColor),
               {.name = "dialog", .at = Point{248, 40}, .scale = 1.6f, .z = 1});
     panel.add(Button::create("arrow3.png", onTap(dialogCloseCallback)), {.name = "close", .at = Point{504, 37}});

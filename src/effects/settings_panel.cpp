@@ -26,7 +26,7 @@ bool isChinese() {
     return !settings::isEnglish();
 }
 
-void setChinese(bool chinese) {
+void languageBoxCallback(bool chinese) {
     settings::setEnglish(!chinese);
 }
 
@@ -34,7 +34,7 @@ void setChinese(bool chinese) {
 constexpr Switch kSwitches[] = {
     {"dialog",      32, 1,     settings::playDialog, settings::setPlayDialog},
     {"showBattle", 160, 1.6f,  settings::playBattle, settings::setPlayBattle},
-    {"ch",         288, 1.7f,  isChinese,            setChinese},
+    {"ch",         288, 1.7f,  isChinese,            languageBoxCallback},
     {"vibrate",    416, 0.78f, settings::vibrate,    settings::setVibrate},
 };
 // clang-format on
@@ -66,7 +66,15 @@ void addSwitch(Node& panel, const Switch& row) {
     box->setChangeHandler(row.set);
 }
 
-void zoomMap(const Node& layer, int percent) {
+void musicSliderCallback(int percent) {
+    settings::setMusicVolume(toFraction(percent));
+}
+
+void soundSliderCallback(int percent) {
+    settings::setSoundVolume(toFraction(percent));
+}
+
+void mapScaleSliderCallback(const Node& layer, int percent) {
     const float scale = kBaseMapScale + toFraction(percent - 1);
     settings::setMapScale(scale);
     if (TileMap* map = getMap(layer)) map->setScale(scale);
@@ -77,12 +85,10 @@ void zoomMap(const Node& layer, int percent) {
 void showConfigration(Node& layer, Point at) {
     layer.removeChild(kSettingsPanelName);
     Node& panel = *layer.add(Layout::create({512, 384}, kPanelSkin), {.name = kSettingsPanelName, .at = at, .z = 10});
-    addSlider(panel, "music", 48, toPercent(settings::musicVolume()),
-              [](int percent) { settings::setMusicVolume(toFraction(percent)); });
-    addSlider(panel, "sound", 144, toPercent(settings::soundVolume()),
-              [](int percent) { settings::setSoundVolume(toFraction(percent)); });
+    addSlider(panel, "music", 48, toPercent(settings::musicVolume()), musicSliderCallback);
+    addSlider(panel, "sound", 144, toPercent(settings::soundVolume()), soundSliderCallback);
     addSlider(panel, "scale", 240, toPercent(settings::mapScale()) - toPercent(kBaseMapScale) + 1,
-              [&layer](int percent) { zoomMap(layer, percent); });
+              [&layer](int percent) { mapScaleSliderCallback(layer, percent); });
     for (const Switch& row : kSwitches) addSwitch(panel, row);
 }
 

@@ -19,6 +19,11 @@ Ref<Text> fitted(Ref<Text> label, float width) {
     return label;
 }
 
+Ref<Text> rimmed(Ref<Text> label) {
+    label->addRim();
+    return label;
+}
+
 void setTextToFit(RichText& block, const std::string& text, float fontSize, float height) {
     constexpr float kSmallestSize = 12;
     block.setText(text, fontSize);

@@ -40,6 +40,8 @@ engine::Ref<engine::Text> leftAligned(engine::Ref<engine::Text> label);
 engine::Ref<engine::Text> rightAligned(engine::Ref<engine::Text> label);
 /// Condenses the label if it is wider than that before scaling.
 engine::Ref<engine::Text> fitted(engine::Ref<engine::Text> label, float width);
+/// Keeps the label readable where it stands on the map, with no panel behind it.
+engine::Ref<engine::Text> rimmed(engine::Ref<engine::Text> label);
 /// Sets the text in that size, or in the largest smaller one at which all its lines fit the height.
 void setTextToFit(engine::RichText& block, const std::string& text, float fontSize, float height);
 

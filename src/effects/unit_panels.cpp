@@ -23,6 +23,8 @@ constexpr Size kResistancesSize{160, 48};
 constexpr float kLineHeight = 24;
 /// Between a line's end and whatever follows it.
 constexpr float kGap = 4;
+/// Keeps a line's start clear of the panel's gilding.
+constexpr float kIndent = 5;
 /// Less would not show between the bar's rounded ends.
 constexpr int kLeastExpShown = 10;
 
@@ -117,9 +119,9 @@ void addHeading(Node& panel, const UnitRecord& unit) {
     const auto [width, height] = panel.size();
     panel.add(getFaceImage(unit), {.at = Point{34, height - 34}});
     if (const auto category = getCatagoryImage(unit)) panel.add(category, {.at = Point{width - 52, height - 32}});
-    addLine(panel, getRoleName(unit), {2, height - 76}, width);
-    addLine(panel, getCmdName(unit), {2, height - 100}, width);
-    addLine(panel, getCmdLV(unit), {2, height - 124}, kBarLeft);
+    addLine(panel, getRoleName(unit), {kIndent, height - 78}, width);
+    addLine(panel, getCmdName(unit), {kIndent, height - 101}, width);
+    addLine(panel, getCmdLV(unit), {kIndent, height - 124}, kBarLeft);
     if (unit[PROP_FAC] == FACTION_ENEMY) return;
     panel.add(getExpBar(unit, kBarSize), {.name = "exp", .at = Point{kBarLeft + kBarSize.width / 2, height - 124}});
 }
@@ -192,14 +194,15 @@ Ref<Layout> getCmdData(const Node& layer, const UnitRecord& unit, PanelStyle sty
     const int attack = unit[PROP_AT] + GameLogic::getWeaponPow(unit[PROP_WP]);
     const int range = GameLogic::getMaxRNG(unit[PROP_NUM], unit[PROP_OM]);
 
+    constexpr float kColumnGap = 3;
     Ref<Layout> rows = Layout::create(size);
     float y = size.height - kLineHeight / 2;
-    const auto addRow = [&](const Ref<Text>& left, const Ref<Text>& right, float indent = 2) {
-        addLine(*rows, left, {indent, y}, size.width / 2);
-        addLine(*rows, right, {size.width / 2, y}, size.width);
+    const auto addRow = [&](const Ref<Text>& left, const Ref<Text>& right) {
+        addLine(*rows, left, {kIndent, y}, size.width / 2);
+        addLine(*rows, right, {size.width / 2 + kColumnGap, y}, size.width);
         y -= kLineHeight;
     };
-    addRow(figures("HP" + hp, kHpColor), figures("MP" + mp, kMpColor), 0);
+    addRow(figures("HP" + hp, kHpColor), figures("MP" + mp, kMpColor));
     addRow(Text::create("AT" + to_string(attack), 23), Text::create("DF" + to_string(defence), 23));
     addRow(Text::create("A+" + to_string(bonus.a), 23), Text::create("D+" + to_string(bonus.d), 23));
     addRow(Text::create("MV" + commanderMovement(unit), 22, kMoveColor),

@@ -175,3 +175,12 @@ TEST_F(CloseUp, TheSceneryIsThatOfTheGround) {
         EXPECT_TRUE(shows("bgl", scene.left) && shows("bgr", scene.right)) << scene.left << " " << scene.right;
     }
 }
+
+TEST_F(CloseUp, TheAuraOfACriticalBlowTrailsBehindOnEitherSide) {
+    for (int num : {kRunner, kFlier}) {
+        start({num, 3, true}, {num, 3, true});
+        const Node& defender = *panel.child("C0");
+        EXPECT_LT(panel.child("A0")->children().at(0)->position().x, 0) << num;
+        EXPECT_GT(defender.children().at(0)->position().x, defender.size().width) << num;
+    }
+}

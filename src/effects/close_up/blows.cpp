@@ -18,6 +18,8 @@ namespace {
 /// The measure of the knock-backs that do not depend on the unit's size.
 constexpr float kStride = 48 * kUnitScale;
 
+constexpr int kRedFlashOpacity = 143;
+
 struct KnockBack {
     float seconds = 0;
     float distance = 0;
@@ -109,6 +111,8 @@ void switchFightBG(Node& panel, float delay, Flash flash, int count, float inter
     const Size size = panel.size();
     const auto veil = flash == Flash::Red ? SlicedSprite::fromFile("red.png", {11, 11, 2, 2}, size)
                                           : SlicedSprite::fromFrame(kBackdropSkin.frame, kBackdropSkin.insets, size);
+    // Solid red, blinking over the whole screen, would hurt the eyes.
+    if (flash == Flash::Red) veil->setOpacity(kRedFlashOpacity);
     const Action once = act::sequence({act::show(), act::delay(interval), act::hide(), act::delay(interval)});
     panel.removeChild("bgsp");
     panel.add(veil, {.name = "bgsp", .at = size.center(), .z = kFlashZ, .visible = false})

@@ -9,7 +9,7 @@ namespace GameEffect::closeUp {
 inline constexpr Clip kLandingDust{"dustLand", 5, 0.08f};
 
 enum class Flash { Dark, Red };
-/// Hides the scenery behind one colour, so many times. It replaces a flash under way.
+/// Veils the scenery in one colour, so many times. It replaces a flash under way.
 void switchFightBG(engine::Node& panel, float delay, Flash flash, int count, float interval);
 
 /// The two units have run into each other, and both take their damage.

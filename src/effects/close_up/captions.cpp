@@ -16,9 +16,11 @@ namespace {
 constexpr float kBandHeight = 172;
 constexpr float kCounterDistance = 280;
 constexpr float kFontSize = 28;
-/// Of a counter, and of the figures between it and the portrait.
-constexpr float kColumnWidth = 100;
-constexpr float kNameWidth = 152;
+constexpr float kCounterWidth = 100;
+/// The figures stand between the portrait and the counter.
+constexpr float kFiguresWidth = 90;
+constexpr float kNameIndent = 10;
+constexpr float kNameWidth = 144;
 
 enum class Edge { None, Better, Worse };
 
@@ -46,7 +48,7 @@ void addEdge(Node& panel, const Side& side, int category, Edge edge) {
 
 void addCounter(Node& panel, const Side& side, int hp, float y) {
     constexpr float kScale = 2;
-    panel.add(fitted(Text::bitmap(std::to_string(hp), kBannerFont), kColumnWidth / kScale),
+    panel.add(fitted(Text::bitmap(std::to_string(hp), kBannerFont), kCounterWidth / kScale),
               {.name = side.marks.counter,
                .tag = hp,
                .at = Point{side.fromEdge(kCounterDistance), y},
@@ -62,7 +64,7 @@ void addCommander(Node& panel, const Side& side, const UnitRecord& commander) {
         info.name.empty() ? getCommanderName(commander[PROP_NUM]) : getRoleName(commander[PROP_ROLE]);
     const Ref<Text> label = fitted(Text::create(name, kFontSize), kNameWidth);
     panel.add(side.defends ? rightAligned(label) : leftAligned(label),
-              {.at = Point{side.fromEdge(0), 28}, .z = kCaptionZ});
+              {.at = Point{side.fromEdge(kNameIndent), 28}, .z = kCaptionZ});
 }
 
 void addFigures(Node& panel, const Side& side, int tag, bool hasBonus) {
@@ -75,8 +77,8 @@ void addFigures(Node& panel, const Side& side, int tag, bool hasBonus) {
         defence += "+" + std::to_string(bonus.d);
     }
     const auto addLine = [&](const std::string& text, float y) {
-        panel.add(leftAligned(fitted(Text::create(text, GameLogic::fontName, kFontSize), kColumnWidth)),
-                  {.at = Point{side.defends ? 572.0f : 128.0f, y}, .z = kCaptionZ});
+        panel.add(leftAligned(fitted(Text::create(text, GameLogic::fontName, kFontSize), kFiguresWidth)),
+                  {.at = Point{side.defends ? 577.0f : 133.0f, y}, .z = kCaptionZ});
     };
     addLine(attack, 124);
     addLine(defence, 92);

@@ -49,7 +49,7 @@ void loose(Sprite& unit, const std::vector<std::string>& frames, float delay, in
     if (frames.empty()) return;
     const Action once =
         act::sequence({act::animate(Animation::create(frames, 0.1f)), act::call([] { playSound(SOUND_SHOOT); })});
-    unit.run(act::sequence({act::delay(delay), act::repeat(once, times)}));
+    unit.run(act::sequence({act::delay(delay), act::repeat(once, times)}), kAttackFramesAction);
 }
 
 void addShot(Node& panel, const Side& side, int shot, float delay) {
@@ -182,7 +182,7 @@ void shockWave(Node& panel, const Side& side) {
         const float start = kFirstTremor + pace * step;
         const Tremor tremor = chooseTremor(side);
         Sprite* sprite =
-            panel.add(createEffectSprite(side.defends),
+            panel.add(createEffectSprite(),
                       {.at = Point{side.fromEdge(2 * body + 48 + step * spacing), y}, .scale = scale, .z = kMissileZ});
         sprite->run(playOnce(tremor.clip, start));
         shakes.push_back({0.04f, 0.02f, index == 0 ? kQuickPace : pace});

@@ -16,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kAttackFramesAction = 999;
 /// Enough to outlast any close-up.
 constexpr int kEndless = 100;
 
@@ -45,8 +44,10 @@ Aura getSuperEffect() {
     return kAuras[Help::getRand100() % kAuras.size()];
 }
 
-/// The blaze that a critical attacker trails. The auras are drawn heading left.
-void addAura(Sprite& unit, const Side& side, float start, Point at) {
+/// The blaze that a critical attacker trails, at a fraction of its height. The auras are drawn heading left.
+void addAura(Sprite& unit, const Side& side, float start, float height) {
+    constexpr float kBehind = 24;
+    const Point at{side.defends ? unit.size().width + kBehind : -kBehind, unit.size().height * height};
     playSound(SOUND_SLASH, start);
     const Aura aura = getSuperEffect();
     unit.add(createEffectSprite(!side.defends), {.at = at, .scale = aura.scale, .z = 1})
@@ -128,9 +129,7 @@ void run(Node& panel, const Side& side) {
     const float start = kOnset + (side.defends ? 0.1f : 0);
     crossAndReturn(unit, side, start, kRunSeconds * (side.critical ? 0.5f : 0.7f));
     playAttackFrames(unit, side, start, side.critical ? 0.048f : 0.096f);
-    if (side.critical) {
-        addAura(unit, side, kOnset, {side.defends ? unit.size().width + 24 : -24, unit.size().height * 0.8f});
-    }
+    if (side.critical) addAura(unit, side, kOnset, 0.8f);
     announceCritical(panel, side, kOnset - kGlintLead, unit.position());
 }
 
@@ -158,7 +157,7 @@ void airAttack(Node& panel, const Side& side) {
     const Point away{side.fromEdge(frame.width + 2 * body.width), frame.height / 2 + body.height / 4};
     playAttackFrames(unit, side, 0, 0.1f);
     unit.run(act::sequence({act::moveTo(kRiseSeconds, top), act::bezierTo(kDiveSeconds, top, home, away)}));
-    if (side.critical) addAura(unit, side, kRiseSeconds, {-24 * side.heading(), unit.size().height / 2});
+    if (side.critical) addAura(unit, side, kRiseSeconds, 0.5f);
     announceCritical(panel, side, kRiseSeconds - kGlintLead, {home.x, frame.height - body.height});
     raiseDust(panel, side);
 }

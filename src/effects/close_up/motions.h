@@ -32,6 +32,8 @@ void wave(engine::Node& panel, const Side& side);
 
 // What the motions share (motions.cpp)
 
+/// Tags the action that plays a unit's attack frames.
+inline constexpr int kAttackFramesAction = 999;
 /// When most motions set off.
 inline constexpr float kOnset = 0.8f;
 /// How long before a critical blow its glint shows.

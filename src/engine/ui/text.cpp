@@ -16,10 +16,17 @@ bool isOnScreen(const Canvas& canvas, const Transform& transform, Size size) {
     return transform.bounds(Rect::of(size)).intersects(canvas.clip().toRect());
 }
 
-/// The shadow keeps letters readable where they stand on the map.
 void stampLine(Canvas& canvas, const std::shared_ptr<Texture>& line, Point topLeft, Paint paint) {
     const float offset = std::max(1.0f, std::round(line->size().height / 32));
     canvas.stamp(line, topLeft + Point{offset, offset}, {kBlack, paint.opacity * kShadowOpacity / kOpaque});
+    canvas.stamp(line, topLeft, paint);
+}
+
+void stampRimmedLine(Canvas& canvas, const std::shared_ptr<Texture>& line, Point topLeft, Paint paint) {
+    const float rim = std::max(1.0f, std::round(line->size().height / 16));
+    for (float x : {-rim, 0.0f, rim}) {
+        for (float y : {-rim, 0.0f, rim}) canvas.stamp(line, topLeft + Point{x, y}, {kBlack, paint.opacity});
+    }
     canvas.stamp(line, topLeft, paint);
 }
 
@@ -57,7 +64,8 @@ void Text::draw(Canvas& canvas, const Transform& transform, Paint paint) {
     if (naturalWidth_ <= 0 || !isOnScreen(canvas, transform, size())) return;
     const Point density = pixelsPerUnit(transform);
     if (const auto line = font_->render(text_, {density.x * size().width / naturalWidth_, density.y})) {
-        stampLine(canvas, line, transform(size().center()) - line->size().center(), paint);
+        const auto stamp = rimmed_ ? stampRimmedLine : stampLine;
+        stamp(canvas, line, transform(size().center()) - line->size().center(), paint);
     }
 }
 

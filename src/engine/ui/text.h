@@ -19,6 +19,8 @@ public:
     void setText(const std::string& text);
     /// A line that would be wider, before scaling, is condensed to this width.
     void setMaxWidth(float width);
+    /// Draws a black rim round the letters instead of their shadow.
+    void addRim() { rimmed_ = true; }
 
 protected:
     void draw(Canvas& canvas, const Transform& transform, Paint paint) override;
@@ -28,6 +30,7 @@ private:
     std::shared_ptr<Font> font_;
     float naturalWidth_ = 0;
     std::optional<float> maxWidth_;
+    bool rimmed_ = false;
 };
 
 /// Text in the default font that wraps inside the size it is given, from the top left, in the node's colour.

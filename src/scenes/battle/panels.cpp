@@ -58,14 +58,14 @@ void addResistances(Row row, int terrain, int tag) {
         if (!applies || !byTerrain.contains(terrain)) continue;
         const int bonus = byTerrain.at(terrain);
         row.add(engine::ImageView::fromFrame(icon), name);
-        row.add(engine::Text::create((bonus >= 0 ? "+" : "") + std::to_string(bonus), GameLogic::fontName,
-                                     GameLogic::fontSize),
+        const std::string figure = (bonus >= 0 ? "+" : "") + std::to_string(bonus);
+        row.add(GameEffect::rimmed(engine::Text::create(figure, GameLogic::fontName, GameLogic::fontSize)),
                 std::string(name) + "Num");
     }
 }
 
 engine::Ref<Node> terrainText(const std::string& text) {
-    return GameEffect::fitted(engine::Text::create(text, GameLogic::fontSize), kTerrainTextWidth);
+    return GameEffect::rimmed(GameEffect::fitted(engine::Text::create(text, GameLogic::fontSize), kTerrainTextWidth));
 }
 
 }  // namespace
