@@ -12,7 +12,7 @@ namespace play {
 namespace {
 
 /// Between the panels and the menus.
-constexpr engine::Rect kField{kFieldLeft, kFieldBottom, kFieldRight - kFieldLeft, 480 - kFieldBottom};
+constexpr engine::Rect kField{kFieldLeft + 4, kFieldBottom + 4, kFieldRight - kFieldLeft - 8, 424};
 constexpr int kMostHops = 12;
 
 }  // namespace
