@@ -19,6 +19,7 @@ constexpr float kEnemyCost = 3;
 /// An enemy farther than this from every ally in the player's care is no threat to them.
 constexpr int kThreatRadius = 14;
 constexpr float kQuarryLead = 30;
+constexpr float kAmbushLead = 10;
 constexpr int kClaimRadius = 4;
 constexpr float kClaimCost = 5;
 
@@ -53,19 +54,35 @@ Compass::Compass(GameEffect::BoardSize board, const UnitRecord& unit, const Plac
     }
 }
 
+int Dispatcher::leewayAt(int tile, const Goals& goals) const {
+    int leeway = kThreatRadius;
+    for (int ward : goals.wards) {
+        if (sideOf(ward) != FACTION_ALLY) continue;
+        leeway = std::min(leeway, GameLogic::getManhattan2(board_.width, tile, tileOf(ward)));
+    }
+    return leeway;
+}
+
+float Dispatcher::claimsAt(int tile) const {
+    return static_cast<float>(std::ranges::count_if(
+        claims_, [&](int claim) { return GameLogic::getManhattan2(board_.width, tile, claim) <= kClaimRadius; }));
+}
+
+bool Dispatcher::isPressing(int tile, const Goals& goals) const {
+    return goals.quarry.contains(GameLogic::getTag(tile)) || leewayAt(tile, goals) <= kThreatRadius / 2;
+}
+
 Compass::Places Dispatcher::enemies(const Goals& goals) const {
+    const auto handicap = [&](int tile) {
+        return kQuarryLead + vigilance_ * static_cast<float>(leewayAt(tile, goals)) + kClaimCost * claimsAt(tile);
+    };
     Compass::Places places;
-    for (const auto& entry : game().tileUnit) {
-        const auto [tile, tag] = entry;
+    for (const auto& [tile, tag] : game().tileUnit) {
         if (sideOf(tag) != FACTION_ENEMY) continue;
-        const auto stepsTo = [&](int other) { return GameLogic::getManhattan2(board_.width, entry.first, other); };
-        int leeway = kThreatRadius;
-        for (int ward : goals.wards) {
-            if (sideOf(ward) == FACTION_ALLY) leeway = std::min(leeway, stepsTo(tileOf(ward)));
-        }
-        const auto claims = std::ranges::count_if(claims_, [&](int claim) { return stepsTo(claim) <= kClaimRadius; });
-        const float rank = goals.quarry.contains(tag) ? 0 : kQuarryLead + vigilance_ * static_cast<float>(leeway);
-        places[tile] = rank + static_cast<float>(claims) * (goals.quarry.contains(tag) ? kQuarryLead : kClaimCost);
+        places[tile] = goals.quarry.contains(tag) ? std::min(kQuarryLead * claimsAt(tile), handicap(tile)) : handicap(tile);
+    }
+    for (int tile : goals.ambushes) {
+        if (leewayAt(tile, goals) < kThreatRadius) places.emplace(tile, handicap(tile) + kAmbushLead * (claimsAt(tile) - 1));
     }
     return places;
 }

@@ -33,10 +33,15 @@ public:
     Dispatcher(GameEffect::BoardSize board, float vigilance) : board_(board), vigilance_(vigilance) {}
 
     Compass::Places enemies(const Goals& goals) const;
+    /// Whether the enemy there is the quarry, or about to fall on an ally.
+    bool isPressing(int tile, const Goals& goals) const;
     /// A commander is on its way there, so the others need not be.
     void claim(int tile) { claims_.push_back(tile); }
 
 private:
+    int leewayAt(int tile, const Goals& goals) const;
+    float claimsAt(int tile) const;
+
     GameEffect::BoardSize board_;
     float vigilance_;
     TileList claims_;

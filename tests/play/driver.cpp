@@ -128,6 +128,7 @@ int Driver::tileUnder(Point point) const {
 std::optional<Point> Driver::findBareGround(Point near) const {
     constexpr int kColumns = 16;
     constexpr int kRows = 12;
+    constexpr Point kNudge{2, 2};
     const auto distance = [&](Point point) { return std::abs(point.x - near.x) + std::abs(point.y - near.y); };
     std::optional<Point> best;
     for (int cell = 0; cell < kColumns * kRows; ++cell) {
@@ -135,8 +136,10 @@ std::optional<Point> Driver::findBareGround(Point near) const {
         const Point probe{kOpenField.x + kOpenField.width * static_cast<float>(cell % kColumns) / (kColumns - 1),
                           kOpenField.y + kOpenField.height * static_cast<float>(row) / (kRows - 1)};
         const int tile = tileUnder(probe);
-        const Point point = clampTo(tileOnScreen(tile), kOpenField);
-        if (tileUnder(point) != tile || !GameLogic::isTileEpt(tile) || game().deployTiles.contains(tile)) continue;
+        if (!GameLogic::isTileEpt(tile) || game().deployTiles.contains(tile)) continue;
+        // A probe on the line between two tiles might be taken for either.
+        const Point point = probe + kNudge;
+        if (tileUnder(probe + kNudge * 2) != tile) continue;
         if (!best || distance(point) < distance(*best)) best = point;
     }
     return best;

@@ -12,10 +12,9 @@ using namespace battle;
 namespace play {
 namespace {
 
-/// How much more a step counts on the way to an exit or a find than on the way to a fight.
+/// How much more a step counts on the way to an exit, a find or a rescue than on the way to a fight.
 constexpr float kErrandHaste = 4;
-/// With time on the player's side, the enemy is left to come.
-constexpr float kHoldOutHaste = 0.3f;
+constexpr float kRescueHaste = 3;
 /// A find is worth a detour of so many steps.
 constexpr float kDetour = 8;
 /// After so many turns in which nobody falls, the player's caution halves with each one.
@@ -128,8 +127,9 @@ Command General::planCommander(int commander, Dispatcher& dispatcher) const {
         return tactician.planCommander(Compass(board_, unit, {{destination, 0}}), temper_.haste * kErrandHaste);
     }
     const Compass way(board_, unit, dispatcher.enemies(goals_));
-    dispatcher.claim(way.placeFrom(unit[PROP_GID]));
-    return tactician.planCommander(way, temper_.haste * (goals_.holdOut ? kHoldOutHaste : 1));
+    const int place = way.placeFrom(unit[PROP_GID]);
+    dispatcher.claim(place);
+    return tactician.planCommander(way, temper_.haste * (dispatcher.isPressing(place, goals_) ? kRescueHaste : 1));
 }
 
 }  // namespace play

@@ -14,6 +14,8 @@ namespace {
 constexpr int kIdsPerScript = 100;
 /// No spell puts anyone to sleep for longer than this.
 constexpr int kLongestNap = 5;
+/// In turns. The player has been here before, and remembers.
+constexpr int kForesight = 5;
 
 bool leadsTo(const StageEvent& event, PROC_ACTION action) {
     const int base = GameLogic::get_SN() * StageScene::kEventScript + event["sn"] * kIdsPerScript;
@@ -53,6 +55,10 @@ Goals Goals::read() {
         const int tag = findCommander(event);
         if (tag == kNone || !isStanding(tag)) continue;
         (event["action"] == EV_REACH ? noteArrival : noteFall)(goals, event, tag);
+    }
+    for (const StageCmd& commander : std::views::values(game().stageCmds)) {
+        const int wait = commander["turn"] - GameLogic::get_TN();
+        if (commander["fac"] == FACTION_ENEMY && wait > 0 && wait <= kForesight) goals.ambushes.insert(commander["gid"]);
     }
     return goals;
 }

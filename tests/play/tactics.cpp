@@ -15,7 +15,7 @@ namespace {
 constexpr float kWorthless = std::numeric_limits<float>::lowest();
 
 // What the fall of a unit counts for, beside its hit points.
-constexpr float kTroopLife = 10;
+constexpr float kTroopLife = 6;
 constexpr float kCommanderLife = 60;
 constexpr float kWardLife = 200;
 
@@ -26,9 +26,9 @@ constexpr float kThreatFactor = 2;
 constexpr int kStrikingDistance = 7;
 
 constexpr float kCounterWeight = 0.7f;
-/// Not everyone who can strike a unit will.
-constexpr float kTroopRiskWeight = 0.1f;
-constexpr float kCommanderRiskWeight = 0.4f;
+/// Not everyone who can strike a unit will, so it may risk this share of its hit points at little cost.
+constexpr float kSafeShare = 0.6f;
+constexpr float kWearWeight = 0.1f;
 /// For each step by which a troop leaves its commander's range.
 constexpr float kStrayCost = 1.5f;
 constexpr float kMagicPointWorth = 0.5f;
@@ -61,11 +61,9 @@ float Tactician::peril(int tag, int tile, float wounds) const {
     const float life = goals_.wards.contains(tag) ? kWardLife : isCommander ? kCommanderLife : kTroopLife;
     if (wounds >= hitPoints(tag) - 1 && wounds > 0) return 2 * life;
 
-    const float danger = forecast_.danger(tag, tile);
-    const float share = std::min(danger / (hitPoints(tag) - wounds), 2.0f);
-    const float risk = life * std::max(share - 0.6f, 0.0f) * (isCommander ? 1 : 0.4f);
-    return kCounterWeight * wounds +
-           caution_ * (risk + danger * (isCommander ? kCommanderRiskWeight : kTroopRiskWeight));
+    const float share = std::min(forecast_.danger(tag, tile) / (hitPoints(tag) - wounds), 2.0f);
+    const float risk = kWearWeight * share + std::max(share - kSafeShare, 0.0f);
+    return kCounterWeight * wounds + caution_ * life * risk;
 }
 
 float Tactician::harm(int victim, float damage) const {
