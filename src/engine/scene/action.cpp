@@ -100,20 +100,6 @@ Stepper chain(Run& run, int count, StepAt stepAt) {
     };
 }
 
-template <class Curve>
-Action ease(Action action, Curve curve) {
-    const double seconds = action.duration();
-    return {seconds, [=](Run& run) {
-                const auto drive = [=, &run](Node&) {
-                    return [=, inner = action.start(run), done = 0.0, ended = false](float t) mutable {
-                        const double due = seconds * curve(t);
-                        ended = ended || inner(due - std::exchange(done, due)).has_value();
-                    };
-                };
-                return tween(seconds, drive).start(run);
-            }};
-}
-
 }  // namespace
 
 Action delay(float seconds) {
@@ -274,17 +260,17 @@ Action shakyGrid(float seconds, int columns, int rows, float range) {
     });
 }
 
-Action easeIn(Action action, float rate) {
-    return ease(std::move(action), [=](float t) { return std::pow(t, rate); });
-}
-
 Action easeOut(Action action, float rate) {
-    return ease(std::move(action), [=](float t) { return 1 - std::pow(1 - t, rate); });
-}
-
-Action easeInOut(Action action, float rate) {
-    return ease(std::move(action),
-                [=](float t) { return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2; });
+    const double seconds = action.duration();
+    return {seconds, [=](Run& run) {
+                const auto drive = [=, &run](Node&) {
+                    return [=, inner = action.start(run), done = 0.0, ended = false](float t) mutable {
+                        const double due = seconds * (1 - std::pow(1 - t, rate));
+                        ended = ended || inner(due - std::exchange(done, due)).has_value();
+                    };
+                };
+                return tween(seconds, drive).start(run);
+            }};
 }
 
 }  // namespace act

@@ -77,10 +77,8 @@ Action animate(std::shared_ptr<const Animation> animation);
 /// For a GridNode: shakes the corners of its cells by up to `range`, and leaves it flat again.
 Action shakyGrid(float seconds, int columns, int rows, float range);
 
-/// The same action, slow at its start, at its end or at both. A rate of 1 changes nothing.
-Action easeIn(Action action, float rate);
+/// The same action, slowing towards its end. A rate of 1 changes nothing.
 Action easeOut(Action action, float rate);
-Action easeInOut(Action action, float rate);
 
 }  // namespace act
 }  // namespace engine

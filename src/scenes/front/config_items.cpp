@@ -86,6 +86,7 @@ void ConfigScene::showInventory(Node& layer, int rosterKey, int kind) {
     const int commanderClass = commanderRow(rosterKey)[PROP_NUM];
     ScrollView* strip = rebuild(layer, createStrip(528, kCell * static_cast<float>(inventory.size())), shelf.strip,
                                 {168, shelf.stripY});
+    strip->setBackground(GameEffect::kPanelSkin);
     for (int cell = 0; const auto& [slot, item] : inventory) {
         const bool usable = GameLogic::canUseItem(commanderClass, kind, item);
         const auto piece = createItemPiece(layer, item, kind, usable ? std::vector{kSell, kEquip} : std::vector{kSell});
