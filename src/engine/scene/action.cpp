@@ -135,24 +135,6 @@ Action sequence(std::vector<Action> steps) {
             }};
 }
 
-Action together(std::vector<Action> actions) {
-    double seconds = 0;
-    for (const Action& action : actions) seconds = std::max(seconds, action.duration());
-    return {seconds, [actions = std::move(actions)](Run& run) -> Stepper {
-                std::vector<Stepper> running;
-                for (const Action& action : actions) running.push_back(action.start(run));
-                return [&run, running = std::move(running)](double step) mutable -> Leftover {
-                    double unused = step;
-                    std::erase_if(running, [&](Stepper& stepper) {
-                        const Leftover leftover = run.stopped ? step : stepper(step);
-                        unused = std::min(unused, leftover.value_or(0));
-                        return leftover.has_value();
-                    });
-                    return running.empty() ? Leftover(unused) : std::nullopt;
-                };
-            }};
-}
-
 Action repeat(Action action, int times) {
     times = std::max(times, 0);
     return {action.duration() * times,

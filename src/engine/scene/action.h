@@ -47,7 +47,6 @@ Action removeSelf();
 
 /// When a call-back stops the action, or removes its node, the rest does not run.
 Action sequence(std::vector<Action> steps);
-Action together(std::vector<Action> actions);
 Action repeat(Action action, int times);
 Action forever(Action action);
 /// Short for a sequence of a delay and a call.

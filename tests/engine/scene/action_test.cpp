@@ -32,7 +32,6 @@ TEST_F(ActionTest, PathsPassTheirMiddleAndReachTheirEnd) {
         {"bezier", bezierTo(1, {10, 100}, {90, 100}, {90, 20}), {50, 80}, {90, 20}},
         {"spline", catmullRomTo(1, {{0, 0}, {7, 9}, {20, 0}}), {7, 9}, {20, 0}},
         {"ease out", easeOut(moveBy(1, {40, 0}), 2), {40, 20}, {50, 20}},
-        {"moves add up", together({moveTo(1, {30, 20}), moveBy(0.5f, {0, 6})}), {20, 26}, {30, 26}},
     };
     for (const auto& [name, action, middle, end] : cases) {
         node->setPosition({10, 20});
@@ -44,6 +43,14 @@ TEST_F(ActionTest, PathsPassTheirMiddleAndReachTheirEnd) {
         }
         EXPECT_FALSE(node->hasActions()) << name;
     }
+}
+
+TEST_F(ActionTest, MovesAtTheSameTimeAddUp) {
+    node->run(moveTo(1, {30, 20}));
+    node->run(moveBy(0.5f, {0, 6}));
+    wait(1);
+    EXPECT_NEAR(node->position().x, 30, 1e-3);
+    EXPECT_NEAR(node->position().y, 26, 1e-3);
 }
 
 TEST_F(ActionTest, StepsAndTimersLoseNoTimeBetweenFrames) {
