@@ -17,11 +17,12 @@ struct ShapeRule {
 };
 
 const std::map<std::string, ShapeRule> kShapes = {
-    {"hill", {Shape::Hill, 2}}, {"hull", {Shape::Hull, 2}}, {"ledge", {Shape::Ledge, 2}},       {"bridge", {Shape::Bridge, 2}},   {"deck", {Shape::Deck, 2}},
-    {"wall", {Shape::Wall, 2}},       {"rampart", {Shape::Rampart, 2}}, {"cliff", {Shape::Cliff, 2}},
-    {"house", {Shape::House, 2}},     {"wood", {Shape::Wood, 2}},       {"pines", {Shape::Pines, 1}},
-    {"orchard", {Shape::Orchard, 2}}, {"bushes", {Shape::Bushes, 1}},   {"crag", {Shape::Crag, 1}},
-    {"prop", {Shape::Prop, 0}},       {"strewn", {Shape::Strewn, 0}},   {"line", {Shape::Line, 0}}};
+    {"hill", {Shape::Hill, 2}},       {"hull", {Shape::Hull, 2}},   {"ledge", {Shape::Ledge, 2}},
+    {"bridge", {Shape::Bridge, 2}},   {"deck", {Shape::Deck, 2}},   {"wall", {Shape::Wall, 2}},
+    {"rampart", {Shape::Rampart, 2}}, {"cliff", {Shape::Cliff, 2}}, {"house", {Shape::House, 2}},
+    {"wood", {Shape::Wood, 2}},       {"pines", {Shape::Pines, 1}}, {"orchard", {Shape::Orchard, 2}},
+    {"bushes", {Shape::Bushes, 1}},   {"crag", {Shape::Crag, 1}},   {"prop", {Shape::Prop, 0}},
+    {"strewn", {Shape::Strewn, 0}},   {"line", {Shape::Line, 0}}};
 
 template <class Table>
 auto& lookUp(const Line& line, Table& table, const std::string& name, const std::string& kind) {
@@ -101,11 +102,11 @@ void Legend::readOption(const Line& line, const std::string& option, Material& m
     if (option == "laid") {
         material.laid = true;
     } else if (option == "aloof") {
-material.aloof = true;
-} else if (option.starts_with("kerb=")) {
-lookUp(line, materials_, value, "material");
-material.kerb = value;
-} else if (option == "wet") {
+        material.aloof = true;
+    } else if (option.starts_with("kerb=")) {
+        lookUp(line, materials_, value, "material");
+        material.kerb = value;
+    } else if (option == "wet") {
         material.wet = true;
     } else if (option.starts_with("level=")) {
         material.level = line.toInt(value);

@@ -19,12 +19,12 @@ struct Material {
     double tone = kBodyTone;
     Texture texture = nullptr;
     std::vector<Mark> marks;
-    std::string kerb; ///< the material of a border, where it meets lower ground
-int level = 0;      ///< of two grounds that meet, the higher one has a lip
-    int bank = 0;       ///< how many pixels of bank show above a ground that lies below the land
-    bool laid = false;  ///< keeps to its tiles, where other grounds flow into each other
-    bool aloof = false; ///< spreads under walls and props only when no other ground is near
-bool wet = false;   ///< foams at its shore, and darkens away from it
+    std::string kerb;    ///< the material of a border, where it meets lower ground
+    int level = 0;       ///< of two grounds that meet, the higher one has a lip
+    int bank = 0;        ///< how many pixels of bank show above a ground that lies below the land
+    bool laid = false;   ///< keeps to its tiles, where other grounds flow into each other
+    bool aloof = false;  ///< spreads under walls and props only when no other ground is near
+    bool wet = false;    ///< foams at its shore, and darkens away from it
 
     /// The colour so many tones above the material's own, to the nearest quarter tone.
     Colour shade(double lighter) const;
@@ -35,7 +35,11 @@ bool wet = false;   ///< foams at its shore, and darkens away from it
 enum class Shape {
     None,
     Hill,
-    Bridge, Deck, Hull, Ledge, Wall,
+    Bridge,
+    Deck,
+    Hull,
+    Ledge,
+    Wall,
     Rampart,
     Cliff,
     House,

@@ -9,7 +9,6 @@
 namespace bake {
 namespace {
 
-
 void paintUprightThing(Painting& painting, const Props& props, int column, int row) {
     switch (painting.plan().tile(column, row).shape) {
         case Shape::Wood: return paintWood(painting, column, row);
@@ -19,7 +18,7 @@ void paintUprightThing(Painting& painting, const Props& props, int column, int r
         case Shape::Crag: return paintCrag(painting, column, row);
         case Shape::Prop: return paintProp(painting, props, column, row);
         case Shape::Strewn: return paintStrewn(painting, props, column, row);
-case Shape::Line: return paintLine(painting, props, column, row);
+        case Shape::Line: return paintLine(painting, props, column, row);
         default: return;
     }
 }

@@ -125,7 +125,6 @@ void paintPeak(Painting& painting, Anchor foot, int half, int tall, const Materi
 
 }  // namespace
 
-
 void paintCrag(Painting& painting, int column, int row) {
     const Material& rock = painting.plan().part(painting.plan().tile(column, row), 0);
     const bool left = chance(column, row, 5) < 0.5;
@@ -147,7 +146,7 @@ void paintWood(Painting& painting, int column, int row) {
         paintTree(painting, gap, 9.5, leaves(gap));
     }
     const Anchor foot = anchorIn(column, row, 12, 21, 2);
-paintTree(painting, foot, 10 + 2.5 * foot.luck(4), leaves(foot));
+    paintTree(painting, foot, 10 + 2.5 * foot.luck(4), leaves(foot));
 }
 
 void paintOrchard(Painting& painting, int column, int row) {

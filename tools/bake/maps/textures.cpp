@@ -83,7 +83,7 @@ double wheat(int x, int y) {
 double cobbles(int x, int y) {
     const Shard shard = shardAt(x / 7.0, y / 5.5);
     if (shard.crack < 0.14) return -0.45;
-return (shard.facing > 0.3 ? 0.25 : 0) + (shard.luck - 0.6) * 0.3 + (noise(x / 40.0, y / 30.0) - 0.5) * 0.3;
+    return (shard.facing > 0.3 ? 0.25 : 0) + (shard.luck - 0.6) * 0.3 + (noise(x / 40.0, y / 30.0) - 0.5) * 0.3;
 }
 
 double flags(int x, int y) {
@@ -188,13 +188,31 @@ double clouds(int x, int y) {
 }  // namespace
 
 std::optional<Texture> findTexture(std::string_view name) {
-    static const std::map<std::string_view, Texture> kTextures = {
-        {"plain", plain},       {"mottled", mottled}, {"grainy", grainy},   {"wheat", wheat}, {"sward", sward}, {"ashlar", ashlar}, {"logs", logs},
-        {"cobbles", cobbles},   {"flags", flags},     {"checker", checker}, {"broken_flags", brokenFlags},
-        {"lozenges", lozenges}, {"weave", weave},     {"bricks", bricks},   {"boards", boards},
-        {"shingles", shingles}, {"thatch", thatch},   {"steps", steps},     {"crust", crust},
-        {"boulders", boulders}, {"crags", crags},     {"waves", waves},     {"ripples", ripples},
-        {"molten", molten},     {"clouds", clouds}};
+    static const std::map<std::string_view, Texture> kTextures = {{"plain", plain},
+                                                                  {"mottled", mottled},
+                                                                  {"grainy", grainy},
+                                                                  {"wheat", wheat},
+                                                                  {"sward", sward},
+                                                                  {"ashlar", ashlar},
+                                                                  {"logs", logs},
+                                                                  {"cobbles", cobbles},
+                                                                  {"flags", flags},
+                                                                  {"checker", checker},
+                                                                  {"broken_flags", brokenFlags},
+                                                                  {"lozenges", lozenges},
+                                                                  {"weave", weave},
+                                                                  {"bricks", bricks},
+                                                                  {"boards", boards},
+                                                                  {"shingles", shingles},
+                                                                  {"thatch", thatch},
+                                                                  {"steps", steps},
+                                                                  {"crust", crust},
+                                                                  {"boulders", boulders},
+                                                                  {"crags", crags},
+                                                                  {"waves", waves},
+                                                                  {"ripples", ripples},
+                                                                  {"molten", molten},
+                                                                  {"clouds", clouds}};
     const auto found = kTextures.find(name);
     if (found == kTextures.end()) return std::nullopt;
     return found->second;
