@@ -2,7 +2,7 @@
 # xvfb-run. The screens are told apart by the tune that the game has open, and results are seen in the store.
 program=$(readlink -f "$1")
 data=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$data"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
 cd "$data"
 echo '{"playDialog": false, "playBattle": false}' >store.json
 export SDL_AUDIODRIVER=dummy
