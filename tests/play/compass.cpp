@@ -79,10 +79,12 @@ Compass::Places Dispatcher::enemies(const Goals& goals) const {
     Compass::Places places;
     for (const auto& [tile, tag] : game().tileUnit) {
         if (sideOf(tag) != FACTION_ENEMY) continue;
-        places[tile] = goals.quarry.contains(tag) ? std::min(kQuarryLead * claimsAt(tile), handicap(tile)) : handicap(tile);
+        places[tile] =
+            goals.quarry.contains(tag) ? std::min(kQuarryLead * claimsAt(tile), handicap(tile)) : handicap(tile);
     }
     for (int tile : goals.ambushes) {
-        if (leewayAt(tile, goals) < kThreatRadius) places.emplace(tile, handicap(tile) + kAmbushLead * (claimsAt(tile) - 1));
+        if (leewayAt(tile, goals) < kThreatRadius)
+            places.emplace(tile, handicap(tile) + kAmbushLead * (claimsAt(tile) - 1));
     }
     return places;
 }

@@ -58,7 +58,8 @@ Goals Goals::read() {
     }
     for (const StageCmd& commander : std::views::values(game().stageCmds)) {
         const int wait = commander["turn"] - GameLogic::get_TN();
-        if (commander["fac"] == FACTION_ENEMY && wait > 0 && wait <= kForesight) goals.ambushes.insert(commander["gid"]);
+        if (commander["fac"] == FACTION_ENEMY && wait > 0 && wait <= kForesight)
+            goals.ambushes.insert(commander["gid"]);
     }
     return goals;
 }

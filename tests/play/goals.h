@@ -12,7 +12,7 @@ struct Goals {
     std::map<int, int> treasures;     ///< commander -> a tile on which it finds an item
     std::set<int> wards;              ///< those whose fall loses the stage
     std::set<int> quarry;             ///< enemies whose fall wins it, or whose arrival somewhere loses it
-    std::set<int> ambushes;  ///< the tiles on which enemies are about to enter
+    std::set<int> ambushes;           ///< the tiles on which enemies are about to enter
     bool holdOut = false;             ///< it is won by lasting long enough
 
     static Goals read();
