@@ -26,8 +26,17 @@ GameLogic& game() {
 }
 
 bool isItem(int kind, int item) {
-    if (kind == KIND_WEAPON) return game().weaponData.contains(item);
-    return kind == KIND_ARMOR ? game().armorData.contains(item) : game().ornamentData.contains(item);
+    switch (kind) {
+        case KIND_WEAPON: return game().weaponData.contains(item);
+        case KIND_ARMOR: return game().armorData.contains(item);
+        case KIND_ORNAMENT: return game().ornamentData.contains(item);
+        default: return false;
+    }
+}
+
+// The caster of an effect shown by a script, or none.
+bool isCaster(int role) {
+    return role == -1 || game().roleNames.contains(role);
 }
 
 class StageScript : public testing::TestWithParam<int> {
@@ -81,7 +90,10 @@ TEST_P(CampaignScript, StepsAndEventsNameWhatExists) {
         switch (step["action"]) {
             case PROC_PLAY_BGM: EXPECT_THAT(step["sn"], AllOf(Ge(1), Le(kMusicCount))); break;
             case PROC_PLAY_SOUND: EXPECT_THAT(step["sn"], AllOf(Ge(0), Le(kLastSound))); break;
-            case PROC_SHOW_MAGIC: EXPECT_THAT(step["magic"], AllOf(Ge(0), Le(SPELL_SCRIPT_EFFECT))); break;
+            case PROC_SHOW_MAGIC:
+                EXPECT_THAT(step["magic"], AllOf(Ge(0), Le(SPELL_SCRIPT_EFFECT)));
+                EXPECT_TRUE(step.has("role") && isCaster(step["role"]));
+                break;
             case PROC_GIVE_ITEM: EXPECT_TRUE(isItem(step["itemType"], step["itemNum"])); break;
             case PROC_CLOSE_EVENT: EXPECT_TRUE(game().stageEvents.contains(step["sn"])); break;
             default: break;
@@ -91,6 +103,9 @@ TEST_P(CampaignScript, StepsAndEventsNameWhatExists) {
         SCOPED_TRACE("event " + std::to_string(id));
         EXPECT_THAT(id - GetParam() * 100, AllOf(Ge(1), Le(99)));
         EXPECT_TRUE(!event.has("type") || exists(event));
+        for (const char* role : {"role1", "role2"}) {
+            EXPECT_TRUE(!event.has(role) || game().roleNames.contains(event[role]));
+        }
         EXPECT_FALSE(stepsFrom(scriptBase(event)).empty());
     }
 }
@@ -145,7 +160,8 @@ TEST_P(CampaignScript, EveryHintStarHidesSomething) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStages, StageScript, testing::Range(kOpeningStage, kLastStage + 1));
+// The ending's cast is filed as the commanders of a stage of its own.
+INSTANTIATE_TEST_SUITE_P(AllStages, StageScript, testing::Range(kEndingCast, kLastStage + 1));
 INSTANTIATE_TEST_SUITE_P(AllStages, CampaignScript, testing::Range(kFirstStage, kLastStage + 1));
 
 TEST(StageLoader, LeavesNothingOfTheScriptBefore) {
