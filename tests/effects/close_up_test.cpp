@@ -90,7 +90,15 @@ TEST_P(EveryPairing, CountsDownTheDamageAndFlingsAwayTheFallen) {
             const bool fatal = round & 4;
             start({left, right == kBystander ? 0 : 3, (round & 1) != 0},
                   {right, fatal ? kHp + 5 : 4, (round & 2) != 0});
-            wait(kCloseUpSeconds + 1);
+            float now = 0;
+            for (const float moment : {0.9f, 1.2f, 1.6f, 2.2f}) {
+                wait(moment - std::exchange(now, moment));
+                if (right == kRunner && (round == 0 || round == 3)) {
+                    support::screenshot("close_up_" + std::to_string(left) + (round ? "_critical_" : "_") +
+                                        std::to_string(static_cast<int>(moment * 10)));
+                }
+            }
+            wait(kCloseUpSeconds + 1 - now);
             if (standsStill(left) && standsStill(right)) continue;
             EXPECT_EQ(counters(), std::pair(kHp - game.fightRecord.da, fatal ? 0 : kHp - 4));
             EXPECT_EQ(panel.child("A0")->opacity(), kOpaque);
@@ -105,7 +113,12 @@ TEST_P(EveryPairing, TheThirdShotDecidesAVolley) {
     for (const Fighter shooter : {Fighter{kArcher, 0}, Fighter{TROOP_SLING, 0}, Fighter{kArcher, 0, true}}) {
         for (int damage : {0, 4, kHp}) {
             start(shooter, {right, damage}, true);
-            wait(1);
+            wait(0.8f);
+            if (right == kRunner && damage == 4) {
+                support::screenshot("close_up_volley_" + std::to_string(shooter.num) +
+                                    (shooter.critical ? "_critical" : ""));
+            }
+            wait(0.2f);
             EXPECT_EQ(counters(), std::pair(kHp, kHp));
             wait(kCloseUpSeconds - 1);
             EXPECT_EQ(counters(), std::pair(kHp, kHp - damage));

@@ -3,6 +3,7 @@
 #include "effects/settings.h"
 #include "effects/style.h"
 #include "effects/unit_panels.h"
+#include "effects/widgets.h"
 #include "effects_fixture.h"
 
 using namespace engine;
@@ -98,6 +99,87 @@ TEST_P(EveryPanel, OfAnItemIsLegible) {
             }
         }
     }
+}
+
+/// The panels with the longest names of the catalogues, where the game puts them, in a picture of each screen.
+TEST_P(EveryPanel, FitTheLongestNamesOnTheScreen) {
+    const std::string language = GetParam() ? "_en" : "_zh";
+    const auto showTogether = [&](const std::string& screen, std::vector<std::pair<Ref<Node>, Point>> panels) {
+        std::vector<Node*> shown;
+        for (auto& [panel, at] : panels) {
+            expectLegible(*panel);
+            shown.push_back(layer->add(panel, {.at = at, .z = 100}));
+        }
+        support::wait();
+        support::screenshot("panels_" + screen + language);
+        for (Node* panel : shown) panel->removeFromParent();
+    };
+
+    UnitRecord bernhardt = commanderOf(CLASS_CROCODILE_KNIGHT, ROLE_BERNHARDT);
+    bernhardt[PROP_WP] = WEAPON_DEVIL_AXE;
+    bernhardt[PROP_AR] = ARMOR_GOTHIC_CORSELET;
+    bernhardt[PROP_OM] = ORNAMENT_CROSS_OF_COPTIC;
+    bernhardt[PROP_EXP] = 55;
+    const int commander = place(bernhardt, tileAt(5, 5));
+    const int knight = place(troopOf(TROOP_CRUSADE_KNIGHT), tileAt(5, 6), FACTION_PLAYER, commander);
+    const int walker = place(troopOf(TROOP_BLUE_WALKER), tileAt(6, 5), FACTION_PLAYER, commander);
+    showTogether("battle", {{getCmdInfo(*layer, GameLogic::unit(commander), PanelStyle::Battle, {168, 480}), {0, 0}},
+                            {getTrpInfo(*layer, GameLogic::unit(knight), PanelStyle::Battle, {631, 48}), {168, 1}},
+                            {getTrpInfo(*layer, GameLogic::unit(walker), PanelStyle::Battle, {631, 48}), {168, 49}}});
+
+    const auto shopRow = [](int item, int kind, Size size) {
+        Ref<Layout> row = Layout::create(size, kPanelSkin);
+        drawItemInfo(*row, item, kind, GameLogic::getCost(kind, item));
+        return row;
+    };
+    showTogether("roster",
+                 {{getCmdInfo(*layer, bernhardt, PanelStyle::Roster, {168, 360}), {0, 120}},
+                  {drawRoleInfo(bernhardt), {0, 24}},
+                  {getTrpInfo(*layer, troopOf(TROOP_CRUSADE_KNIGHT), PanelStyle::Roster, {552, 48}), {176, 0}},
+                  {getTrpInfo(*layer, troopOf(TROOP_BLUE_WALKER), PanelStyle::Roster, {552, 48}), {176, 48}},
+                  {shopRow(WEAPON_DEVIL_AXE, KIND_WEAPON, {496, 64}), {176, 120}},
+                  {shopRow(ARMOR_GOTHIC_CORSELET, KIND_ARMOR, {496, 64}), {176, 190}},
+                  {shopRow(ORNAMENT_AURORA, KIND_ORNAMENT, {552, 60}), {176, 260}},
+                  {shopRow(ORNAMENT_CROSS_OF_COPTIC, KIND_ORNAMENT, {552, 60}), {176, 330}}});
+
+    // The class that learns the most has the fullest page. The list shows one class at a time, under its tab.
+    const auto gains = [&](int num) {
+        return Help::lookUp(game.proMagic, num).size() + Help::lookUp(game.proTroops, num).size();
+    };
+    int fullest = CLASS_MAGICIAN;
+    for (const auto& [num, row] : game.cmdData) fullest = gains(num) > gains(fullest) ? num : fullest;
+    for (const int num : {fullest, static_cast<int>(CLASS_CROCODILE_KNIGHT)}) {
+        Ref<Layout> list = Layout::create({552, 432}, kWindowSkin);
+        Ref<Text> title = fitted(Text::create(getCommanderName(num), GameLogic::fontSize), 170);
+        title->setPosition({92, 24});
+        createTabList(*list, {{num, title, bindProInfo(*layer, num)}});
+        showTogether("class_change_" + std::to_string(num), {{list, {168, 48}}});
+    }
+
+    createConfirmDialog(*layer, {208, 208}, getQuestion(Question::Suspend), {}, {});
+    expectLegible(*layer->child(kQuestionName));
+    showTogether("cards", {{drawSaveInfo({"Continue", "Scenario25", "Turn12", "2028-08-28 20:48:08", true}), {40, 360}},
+                           {drawSaveInfo({"Save1", "Scenario25", "", "2028-08-28 20:48:08", false}), {0, 0}}});
+    closeConfirmDialog(*layer);
+
+    Node& closeUp = createBattleBackground(*layer);
+    game.fightRecord = {.a = TROOP_CRUSADE_KNIGHT,
+                        .ra = RANK_TRP,
+                        .ta = TERRAIN_ROAD,
+                        .c = CLASS_CROCODILE_KNIGHT,
+                        .tc = TERRAIN_TEMPLE};
+    const int rival = place(commanderOf(CLASS_CROCODILE_KNIGHT), tileAt(5, 7), FACTION_ENEMY);
+    playFightEffect(closeUp, GameLogic::pty(knight, PROP_GID), GameLogic::pty(rival, PROP_GID), false, false);
+    expectLegible(closeUp);
+    support::wait();
+    support::screenshot("panels_close_up" + language);
+    closeUp.setVisible(false);
+
+    showDialog(*layer, GameLogic::getRoleInfo(bernhardt).portrait, getRoleName(ROLE_BERNHARDT),
+               getLocalText(GetParam() ? "1304" : "1305"));
+    expectLegible(getDialogPanel(*layer));
+    support::wait();
+    support::screenshot("panels_speech" + language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, EveryPanel, testing::Bool());
