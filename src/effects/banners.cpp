@@ -89,6 +89,7 @@ void showScenarioName(Node& layer) {
     const int stage = GameLogic::get_SN();
     if (!settings::isEnglish() || stage < kFirstStage || GameLogic::get_TN() != 0) return;
     const std::string& title = GameLogic::getInstance()->scenarioNames.at(stage);
+    layer.removeChild(kTitleBanner.name);
     getBanner(layer, kTitleBanner, "Scenario" + std::to_string(stage) + " " + title)
         .run(act::sequence({act::delay(kTitleSeconds), act::removeSelf()}));
 }

@@ -48,6 +48,10 @@ TEST_F(Banners, TheTitleShowsOnlyInEnglishBeforeTheFirstTurn) {
         EXPECT_EQ(layer->child("ScenarioName") != nullptr, shown);
     }
     support::screenshot("scenario_title");
+    // A second stage's title takes the place of the first.
+    GameLogic::set_SN(24);
+    showScenarioName(*layer);
+    EXPECT_EQ(textAt("ScenarioName/ScenarioName"), "Scenario24 " + game.scenarioNames.at(24));
     wait(3.1f);
     EXPECT_EQ(layer->child("ScenarioName"), nullptr);
 }

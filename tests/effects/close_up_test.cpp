@@ -93,9 +93,9 @@ TEST_P(EveryPairing, CountsDownTheDamageAndFlingsAwayTheFallen) {
             float now = 0;
             for (const float moment : {0.9f, 1.2f, 1.6f, 2.2f}) {
                 wait(moment - std::exchange(now, moment));
-                if (right == kRunner && (round == 0 || round == 3)) {
-                    support::screenshot("close_up_" + std::to_string(left) + (round ? "_critical_" : "_") +
-                                        std::to_string(static_cast<int>(moment * 10)));
+                if ((right == kRunner || isOneOf(kThrower, left, right)) && (round == 0 || round == 3)) {
+                    support::screenshot("close_up_" + std::to_string(left) + "_" + std::to_string(right) +
+                                        (round ? "_critical_" : "_") + std::to_string(static_cast<int>(moment * 10)));
                 }
             }
             wait(kCloseUpSeconds + 1 - now);

@@ -1,3 +1,4 @@
+#include "effects/banners.h"
 #include "effects/close_up.h"
 #include "effects/item_panels.h"
 #include "effects/settings.h"
@@ -174,6 +175,16 @@ TEST_P(EveryPanel, FitTheLongestNamesOnTheScreen) {
     support::wait();
     support::screenshot("panels_close_up" + language);
     closeUp.setVisible(false);
+
+    for (const TipMessage& tip : {TipMessage{TipMessage::kOrnament, ORNAMENT_CROSS_OF_COPTIC},
+                                  TipMessage{TipMessage::kTroop, TROOP_CRUSADE_KNIGHT}}) {
+        game.msgQueue.push_front(tip);
+        showTip(*layer);
+        support::wait(1);
+        expectLegible(*layer->child("tip"));
+        support::screenshot("panels_tip_" + tip.kind + language);
+        support::wait(0.2f);
+    }
 
     showDialog(*layer, GameLogic::getRoleInfo(bernhardt).portrait, getRoleName(ROLE_BERNHARDT),
                getLocalText(GetParam() ? "1304" : "1305"));
