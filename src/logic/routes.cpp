@@ -33,18 +33,22 @@ class RouteSearch {
 public:
     RouteSearch(int tag, int goal, const TerrainList& terrain, const StepCosts& costs, int width, int height,
                 bool passHostile)
-        : terrain_(terrain),
-          costs_(costs),
-          width_(width),
+        : width_(width),
           height_(height),
           goal_(pointOf(goal)),
+          tileCosts_(width * height + 1),
           cells_(width * height + 1) {
         const auto dearestStep = static_cast<float>(GameLogic::pty(tag, PROP_MV));
-        for (int tile = 1; tile <= width * height; ++tile) cells_[tile].barred = costOf(tile) > dearestStep;
+        for (int tile = 1; tile <= width * height; ++tile) {
+            tileCosts_[tile] = costs[terrain[tile]];
+            cells_[tile].barred = tileCosts_[tile] > dearestStep;
+            cells_[tile].easy = tileCosts_[tile] == kEasyStep;
+        }
         const int side = GameLogic::pty(tag, PROP_FAC);
         for (const auto& [tile, other] : GameLogic::getInstance()->tileUnit) {
             if (tile < 1 || tile > width * height) continue;
             cells_[tile].occupied = true;
+            cells_[tile].easy = false;
             if (!passHostile && GameLogic::isHostile(side, GameLogic::pty(other, PROP_FAC))) cells_[tile].barred = true;
         }
     }
@@ -77,6 +81,7 @@ public:
 private:
     struct Cell {
         bool barred = false, occupied = false, visited = false;
+        bool easy = false;  ///< empty, and a step onto it costs exactly one
     };
 
     struct Candidate {
@@ -87,7 +92,7 @@ private:
 
     Point pointOf(int tile) const { return {(tile - 1) % width_, (tile - 1) / width_}; }
     int tileOf(Point point) const { return point.y * width_ + point.x + 1; }
-    float costOf(int tile) const { return costs_[terrain_[tile]]; }
+    float costOf(int tile) const { return tileCosts_[tile]; }
 
     bool isOpen(Point point) const {
         if (point.x < 0 || point.x >= width_ || point.y < 0 || point.y >= height_) return false;
@@ -140,16 +145,15 @@ private:
         for (; run < toGoal; ++run) {
             point = point + step;
             const bool outerColumn = step.x != 0 && (point.x == 0 || point.x == width_ - 1);
-            if (outerColumn || costOf(tileOf(point)) != kEasyStep || cells_[tileOf(point)].occupied) break;
+            if (outerColumn || !cells_[tileOf(point)].easy) break;
         }
         return run;
     }
 
-    const TerrainList& terrain_;
-    const StepCosts& costs_;
     int width_, height_;
     Point goal_;
     Distance distance_ = Distance::kSquared;
+    std::vector<float> tileCosts_;
     std::vector<Cell> cells_;
     std::vector<Candidate> pending_;
     TileList route_, best_;
