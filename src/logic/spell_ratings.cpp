@@ -36,11 +36,12 @@ bool isCaster(int tag) {
                                        : isCastingTroop(tag, kCastingTroopMp);
 }
 
+/// Terror counts whenever its counter is not at rest, the others while they run.
 bool isAfflicted(int tag) {
-    for (int status : {PROP_RESTRAINT, PROP_SLEEP, PROP_MUTE, PROP_CONFUSE, PROP_BLIND}) {
+    for (int status : {PROP_RESTRAINT, PROP_SLEEP, PROP_MUTE, PROP_BLIND}) {
         if (GameLogic::hasStatus(tag, status)) return true;
     }
-    return false;
+    return GameLogic::pty(tag, PROP_CONFUSE) != 0;
 }
 
 int blindValue(int tag) {

@@ -61,6 +61,9 @@ TEST_F(SpellPlans, AFriendInTheAreaCountsDoubleAgainstIt) {
     EXPECT_EQ(centres(SPELL_RESTRAINT)[at(2, 1)], 3);
     EXPECT_FALSE(centres(SPELL_RESTRAINT).contains(at(1, 2)));
     EXPECT_EQ(centres(SPELL_DISPEL).size(), 5u);
+    // Terror wants dispelling whenever its counter is off zero, even below it.
+    troop(TROOP_ELF, at(10, 10), caster, {{PROP_CONFUSE, -1}});
+    EXPECT_EQ(centres(SPELL_DISPEL).size(), 10u);
 }
 
 TEST_F(SpellPlans, TheBestTargetThatCanBeAimedAtIsChosen) {
