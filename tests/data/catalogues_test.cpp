@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -79,4 +81,21 @@ TEST(Catalogues, StagesNameTheirMapsPartiesAndHints) {
     EXPECT_EQ(game.trsTiles.size(), 12u);
     EXPECT_THAT(game.trsTiles.at(11), ElementsAre(159, 947));
     EXPECT_EQ(game.scenarioNames.at(kLastStage), "Good Fellows Forever");
+}
+
+TEST(Catalogues, KeepTheirNamesAsWrittenAndTheirExtremes) {
+    EXPECT_EQ(game.cmdNames.at(CLASS_ARCH_MAGE).en, "Arch Mage");
+    EXPECT_EQ(game.troopNames.at(TROOP_VELITES).en, "Velites ");
+    EXPECT_EQ(game.troopNames.at(TROOP_ROYAL_GUARD).en, "Royal Guard");
+    for (int num : {CLASS_HOLY_KNIGHT, CLASS_PRIEST, CLASS_BISHOP, CLASS_PRESBYTER}) {
+        EXPECT_EQ(GameLogic::getClass(num).hr, 100) << num;
+    }
+    EXPECT_EQ(GameLogic::getClass(CLASS_IRON_GIANT).lr, 0);
+    EXPECT_EQ(GameLogic::getClass(CLASS_VAMPIRE_LORD).hr, 0);
+    const CmdRecord& god = GameLogic::getClass(CLASS_EVIL_GOD);
+    EXPECT_THAT((std::array{god.hp, god.mp, god.plv, god.rng, god.a, god.d}), ElementsAre(99, 72, 5, 5, 4, 4));
+    EXPECT_EQ(GameLogic::getTroopType(TROOP_CIVILIAN).cost, 0);
+    EXPECT_EQ(GameLogic::getTroopType(TROOP_VALKYRIE).cost, 256);
+    EXPECT_EQ(GameLogic::getTroopType(TROOP_SLING).wp, WEAPON_KIND_SIEGE);
+    EXPECT_EQ(game.roleNames.at(ROLE_ROLAN).face, 1);
 }
