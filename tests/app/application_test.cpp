@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/assets.h"
+#include "engine/io/store.h"
 #include "engine/platform/audio.h"
+#include "engine/scene/caches.h"
 #include "logic/game_logic.h"
 #include "play/driver.h"
+#include "scenes/front/start_scene.h"
 
 using namespace engine;
 using play::Screen;
@@ -51,6 +54,21 @@ TEST(Title, FollowsTheOpeningAndActsAsTheFingerGoesDown) {
         EXPECT_EQ(GameLogic::get_G(), gold);
         EXPECT_TRUE(assets::missed().empty());
     }
+}
+
+TEST(Title, ComesBackWithoutLoadingAndWithTheStoredVolume) {
+    play::Driver driver;
+    driver.skipOpening();
+    EXPECT_FALSE(driver.find("menu/Load")->hasActions());
+    Store::getInstance().setFloat("musicVolume", 0.3f);
+    Store::getInstance().setString("SAVE1UNITS", "{}");  // a suspended battle, as far as the title looks
+
+    Director::getInstance().replaceScene(StartScene::createScene());
+    EXPECT_FALSE(textureCache::isLoading());
+    support::wait();
+    EXPECT_EQ(driver.screen(), Screen::Title);
+    EXPECT_TRUE(driver.find("menu/Load")->hasActions()) << "Load blinks";
+    EXPECT_FLOAT_EQ(audio::musicVolume(), 0.3f);
 }
 
 TEST(Title, ExitEndsTheGame) {

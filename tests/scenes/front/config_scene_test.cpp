@@ -1,5 +1,7 @@
 #include <ranges>
 
+#include "effects/style.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "front_fixture.h"
 #include "scenes/front/preparation.h"
@@ -46,6 +48,53 @@ TEST_F(Preparation, HiresUntilTheSlotsAreFullAndRefundsInFull) {
     EXPECT_THAT(game.mercs, IsEmpty());
     EXPECT_EQ(shownGold(), "10000");
     EXPECT_THAT(enabledActions(), IsEmpty());
+}
+
+TEST_F(Preparation, TakingOffTheNecklaceKeepsTheTroopsItMadeRoomFor) {
+    game.roster[0].set("om", ORNAMENT_NECKLACE_OF_HARMONIA);
+    reenter();
+    driver.tap("MercenaryList", firstTroopType());
+    for (int taps = 0; taps < 9; ++taps) driver.tap("addMcn");
+    const auto hired = game.mercs.count(0);
+    ASSERT_GT(hired, GameLogic::getMaxMercCount(GameLogic::getClass(game.roster[0]["num"]).rng));
+
+    driver.tap("RoleItem/RoleOM");
+    driver.tap("removeIt");
+    EXPECT_EQ(game.roster[0]["om"], ITEM_NONE);
+    EXPECT_EQ(game.mercs.count(0), hired);
+    EXPECT_EQ(std::ranges::count(driver.find("CurrentMercenary")->children(), "merc", &engine::Node::name), hired);
+}
+
+TEST_F(Preparation, TheArrowOfTheTroopTypesComesWithTheSixthType) {
+    const auto commanderWith = [](size_t types) {
+        for (int num = 100; num <= 214; ++num) {
+            for (int level = 1; level <= 40; ++level) {
+                if (GameLogic::getTroopList(num, level).size() == types) return std::pair{num, level};
+            }
+        }
+        throw std::logic_error("no class hires that many types");
+    };
+    for (const size_t types : {5, 6}) {
+        const auto [num, level] = commanderWith(types);
+        game.roster[0].set("num", num);
+        game.roster[0].set("lv", level);
+        reenter();
+        EXPECT_EQ(driver.shows("mercRight"), types > 5) << types;
+    }
+}
+
+TEST_F(Preparation, TheRosterStripHasElevenCellsAtLeastAndGreysTheFallen) {
+    for (const auto& [commanders, width] : {std::pair{3UL, 792.0f}, {14UL, 1008.0f}}) {
+        while (game.roster.size() < commanders) {
+            const int key = game.roster.rbegin()->first + 1;
+            game.roster[key] = game.roster[0];
+            game.roster[key].set("hp", 0);
+        }
+        reenter();
+        EXPECT_EQ(dynamic_cast<engine::ScrollView*>(driver.find("RoleList"))->innerSize().width, width);
+    }
+    EXPECT_EQ(driver.find("RoleList")->child(0)->child("roleImg")->color(), engine::kWhite);
+    EXPECT_EQ(driver.find("RoleList")->child(2)->child("roleImg")->color(), GameEffect::kDisabledColor);
 }
 
 TEST_F(Preparation, TheShopAsksAboveAHundredAndRefusesThePoor) {

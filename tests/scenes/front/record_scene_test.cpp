@@ -1,6 +1,8 @@
+#include "engine/ui/text.h"
 #include "front_fixture.h"
 
 using play::Screen;
+using testing::ElementsAre;
 
 namespace {
 
@@ -11,6 +13,14 @@ protected:
     void use(const char* card, const char* button) {
         driver.tap(card);
         driver.tap(button);
+    }
+
+    std::vector<std::string> texts(const char* card) const {
+        std::vector<std::string> lines;
+        for (const auto& child : driver.find(card)->children()) {
+            if (const auto* text = dynamic_cast<const engine::Text*>(child.get())) lines.push_back(text->text());
+        }
+        return lines;
     }
 
     /// As the next start of the game would find it.
@@ -38,6 +48,20 @@ TEST_F(SlotScreen, SavesOverwritesAfterAskingAndLoads) {
     use("save3", "load");
     driver.waitFor(Screen::Preparation);
     EXPECT_EQ(game.gold, 5);
+}
+
+TEST_F(SlotScreen, CardsTellStageTurnAndDate) {
+    for (const std::string slot : {"1", "3"}) {
+        store.setString("SAVE" + slot + "UNITS", "{}");
+        store.setInt("SAVE" + slot + "STAGE", 12);
+        store.setInt("SAVE" + slot + "TURN", 4);
+        store.setString("SAVE" + slot + "DATE", "2026-01-02 03:04:05");
+    }
+    driver.tap("previous");
+    driver.tap("save");
+    EXPECT_THAT(texts("save1"), ElementsAre("Continue", "Scenario12", "Turn4", "2026-01-02", "03:04:05"));
+    EXPECT_THAT(texts("save3"), ElementsAre("Save2", "Scenario12", "2026-01-02", "03:04:05"));
+    EXPECT_THAT(texts("save2"), ElementsAre("Save1", "No Data"));
 }
 
 TEST_F(SlotScreen, RefusesWhatMakesNoSense) {
