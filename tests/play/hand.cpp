@@ -88,7 +88,11 @@ void Hand::perform(const Command& command) {
     }
     if (target != kNone) tapWhileCommanding(target);
     if (spell == kNone || target != kNone) driver_.tap("menu/confirm");
-    require(!canAct(tag), "unit " + std::to_string(tag) + " did not carry out its command");
+    // When it was the last to act, the phase has gone on to the others, and a new turn may wake it again.
+    const bool hasActed = !canAct(tag) || game().opState > OP_IDLE;
+    require(hasActed, "unit " + std::to_string(tag) + " did not carry out its command on tile " +
+                          std::to_string(stand) + " at " + std::to_string(target) + " with spell " +
+                          std::to_string(spell) + ", in state " + std::to_string(game().opState));
 }
 
 void Hand::giveOrder(int commander, OBJECTIVE order) {
