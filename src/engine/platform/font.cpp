@@ -37,6 +37,9 @@ std::shared_ptr<Font> cached(const std::string& name, float size, Load load) {
     return font;
 }
 
+/// A rendered line that no text holds.
+constexpr auto kUnshown = [](const auto& renderedLine) { return renderedLine.second.use_count() <= 1; };
+
 bool isChinese(char32_t character) {
     return (character >= 0x2e80 && character <= 0x9fff) || (character >= 0xff00 && character <= 0xffef);
 }
@@ -60,6 +63,10 @@ std::shared_ptr<Font> Font::bitmap(const std::string& name) {
 
 void Font::clearCache() {
     fonts().clear();
+}
+
+void Font::trimCache() {
+    for (const auto& [key, font] : fonts()) std::erase_if(font->rendered_, kUnshown);
 }
 
 bool Font::hasGlyphs(std::string_view text) const {
@@ -106,7 +113,7 @@ std::shared_ptr<Texture> Font::render(const std::string& line, Point pixelsPerUn
     const std::tuple key{line, pixelsPerUnit.x, pixelsPerUnit.y};
     if (const auto known = rendered_.find(key); known != rendered_.end()) return known->second;
     if (rendered_.size() >= kRenderedLinesKept) {
-        std::erase_if(rendered_, [](const auto& entry) { return entry.second.use_count() <= 1; });
+        std::erase_if(rendered_, kUnshown);
     }
     Image image = draw(line, pixelsPerUnit);
     return rendered_[key] = image.pixels.empty() ? nullptr : std::make_shared<Texture>(std::move(image));

@@ -22,6 +22,8 @@ public:
     /// A text `.fnt` font with its pages.
     static std::shared_ptr<Font> bitmap(const std::string& name);
     static void clearCache();
+    /// Drops the rendered lines that no text shows.
+    static void trimCache();
 
     virtual ~Font() = default;
 

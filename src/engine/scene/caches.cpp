@@ -1,9 +1,13 @@
 #include "engine/scene/caches.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -22,12 +26,20 @@ struct Load {
     std::function<void()> done;
 };
 
+/// A frame list that has been read, with the picture that its frames share.
+struct Sheet {
+    std::shared_ptr<Texture> texture;
+    std::vector<std::string> frames;
+};
+
 struct Caches {
     std::map<std::string, std::weak_ptr<Texture>> textures;
     std::vector<std::shared_ptr<Texture>> preloaded;
     std::vector<Load> loads;
-    std::set<std::string> sheets;
+    std::map<std::string, Sheet> sheets;
     std::unordered_map<std::string, SpriteFrame> frames;
+    /// The frames of trimmed sheets, and the sheet to read again when one is asked for.
+    std::unordered_map<std::string, std::string> trimmedFrames;
     std::map<std::string, std::shared_ptr<const Animation>> animations;
 };
 
@@ -82,18 +94,36 @@ std::optional<SpriteFrame> readFrame(const PropertyList& entry, const std::share
     return SpriteFrame{texture, {fullWidth, fullHeight}, trimmed, {x, y}, rotated};
 }
 
-void readSheet(const std::string& name) {
+void readSheet(const std::string& name, Sheet& sheet) {
     const PropertyList list = PropertyList::load(name);
     const std::string& picture = list["metadata"]["textureFileName"].text;
-    const auto texture =
-        textureCache::get(picture.empty() ? std::filesystem::path(name).replace_extension(".png").string()
-                                          : assets::beside(name, picture));
+    sheet.texture = textureCache::get(picture.empty() ? std::filesystem::path(name).replace_extension(".png").string()
+                                                      : assets::beside(name, picture));
     for (const auto& [frameName, entry] : list["frames"].entries) {
-        if (auto frame = readFrame(entry, texture)) {
+        if (auto frame = readFrame(entry, sheet.texture)) {
             caches().frames.insert_or_assign(frameName, std::move(*frame));
+            caches().trimmedFrames.erase(frameName);
+            sheet.frames.push_back(frameName);
         } else {
             assets::reportMissed(frameName, "its entry in " + name + " is damaged");
         }
+    }
+}
+
+/// Whether nothing but the caches holds the sheet's picture.
+bool isUnused(const Sheet& sheet) {
+    if (!sheet.texture || std::ranges::count(caches().preloaded, sheet.texture) > 0) return false;
+    const auto sharesPicture = [&](const std::string& frame) {
+        const auto known = caches().frames.find(frame);
+        return known != caches().frames.end() && known->second.texture == sheet.texture;
+    };
+    return sheet.texture.use_count() == 1 + std::ranges::count_if(sheet.frames, sharesPicture);
+}
+
+/// Reads the trimmed sheet that held the frame again.
+void restoreFrame(const std::string& frameName) {
+    if (const auto trimmed = caches().trimmedFrames.find(frameName); trimmed != caches().trimmedFrames.end()) {
+        frameCache::addSheet(std::string(trimmed->second));
     }
 }
 
@@ -120,7 +150,7 @@ bool textureCache::isLoading() {
 
 void frameCache::addSheet(const std::string& name) {
     try {
-        if (caches().sheets.insert(name).second) readSheet(name);
+        if (const auto [sheet, isNew] = caches().sheets.try_emplace(name); isNew) readSheet(name, sheet->second);
     } catch (const FileError& error) {
         assets::reportMissed(name, error.what());
     }
@@ -131,11 +161,12 @@ bool frameCache::hasSheet(const std::string& name) {
 }
 
 bool frameCache::has(const std::string& frameName) {
-    return caches().frames.contains(frameName);
+    return caches().frames.contains(frameName) || caches().trimmedFrames.contains(frameName);
 }
 
 const SpriteFrame& frameCache::get(const std::string& frameName) {
     static const SpriteFrame blank;
+    restoreFrame(frameName);
     const auto frame = caches().frames.find(frameName);
     if (frame != caches().frames.end()) return frame->second;
     assets::reportMissed(frameName, "no loaded sheet has such a frame");
@@ -149,6 +180,27 @@ std::shared_ptr<const Animation> animationCache::find(const std::string& name) {
 
 void animationCache::add(const std::string& name, std::shared_ptr<const Animation> animation) {
     caches().animations[name] = std::move(animation);
+}
+
+void trimCaches() {
+    std::erase_if(caches().animations, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(caches().sheets, [](const auto& entry) {
+        const auto& [name, sheet] = entry;
+        if (!isUnused(sheet)) return false;
+        for (const std::string& frame : sheet.frames) {
+            const auto known = caches().frames.find(frame);
+            if (known == caches().frames.end() || known->second.texture != sheet.texture) continue;
+            caches().frames.erase(known);
+            caches().trimmedFrames.insert_or_assign(frame, name);
+        }
+        return true;
+    });
+    std::erase_if(caches().textures, [](const auto& entry) { return entry.second.expired(); });
+    Font::trimCache();
+#ifdef __GLIBC__
+    // The pictures of a scene are large, and the heap would keep their pages.
+    malloc_trim(0);
+#endif
 }
 
 void clearCaches() {

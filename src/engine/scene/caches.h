@@ -45,6 +45,10 @@ void add(const std::string& name, std::shared_ptr<const Animation> animation);
 
 namespace engine {
 
+/// Drops the frame lists, animations and rendered lines of text whose pictures nothing else holds, except the preloaded
+/// sheets. A frame of a dropped list is read again when it is asked for.
+void trimCaches();
+
 /// Empties all three caches and that of the fonts, and drops the loads under way.
 void clearCaches();
 

@@ -68,6 +68,8 @@ void Director::changeScene() {
 void Director::finishTransition() {
     if (leaving_) std::exchange(leaving_, nullptr)->setRunning(false);
     Scheduler::getInstance().dropIdleNodes();
+    // What only the scene that left needed goes with it.
+    trimCaches();
     if (running_) running_->finishEntering();
 }
 

@@ -59,6 +59,32 @@ TEST_F(DrawingTest, FrameListsUndoTrimmingAndTurning) {
     EXPECT_THAT(assets::missed(), UnorderedElementsAre("outside"));
 }
 
+TEST_F(DrawingTest, AFrameListGoesWithTheScenesThatShowedItAndComesBackWhenAskedFor) {
+    pack.write("p.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>p.png</key><dict><key>frame</key><string>{{0,0},{2,2}}</string></dict></dict></dict></plist>)");
+    frameCache::addSheet("p.plist");
+    layer->add(Sprite::fromFrame("p.png"));
+    std::weak_ptr<Texture> picture = frameCache::get("p.png").texture;
+    const auto showInNewScene = [&] {
+        const auto scene = Scene::create();
+        scene->add(Sprite::fromFrame("p.png"), {.at = Point{100, 100}, .scale = 10});
+        director.replaceScene(scene);
+        wait();
+    };
+
+    director.replaceScene(Scene::create());
+    wait();
+    EXPECT_TRUE(picture.expired());
+    EXPECT_TRUE(frameCache::has("p.png"));
+    showInNewScene();
+    EXPECT_EQ(around(100, 100), (std::array{kRed, kGreen, kBlue, kWhite}));
+    picture = frameCache::get("p.png").texture;
+    director.pushScene(Scene::create());
+    wait();
+    EXPECT_FALSE(picture.expired());
+    EXPECT_THAT(assets::missed(), testing::IsEmpty());
+}
+
 TEST_F(DrawingTest, ASlicedSpriteKeepsItsCorners) {
     layer->add(SlicedSprite::fromFile("p.png", {1, 1, 1, 1}, {20, 20}), {.at = Point{100, 100}});
     const Image screen = director.capture();
