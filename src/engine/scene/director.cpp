@@ -44,6 +44,8 @@ bool Director::isAtRest() const {
 
 void Director::step(float seconds) {
     if (!animating_) return;
+    // What only the scene that left needed goes with it, a frame later, so that the change itself stays quick.
+    if (std::exchange(hasSceneLeft_, false)) trimCaches();
     // A scene that is yet to be shown waits for its pictures until it has been drawn once.
     if (!isChangingScene()) textureCache::completeLoads();
     Scheduler::getInstance().advance(seconds);
@@ -68,8 +70,7 @@ void Director::changeScene() {
 void Director::finishTransition() {
     if (leaving_) std::exchange(leaving_, nullptr)->setRunning(false);
     Scheduler::getInstance().dropIdleNodes();
-    // What only the scene that left needed goes with it.
-    trimCaches();
+    hasSceneLeft_ = true;
     if (running_) running_->finishEntering();
 }
 

@@ -83,6 +83,7 @@ private:
     TouchDispatcher touches_;
     float frameInterval_ = 1.0f / 30;
     bool animating_ = true;
+    bool hasSceneLeft_ = false;
 };
 
 }  // namespace engine

@@ -73,14 +73,14 @@ TEST_F(DrawingTest, AFrameListGoesWithTheScenesThatShowedItAndComesBackWhenAsked
     };
 
     director.replaceScene(Scene::create());
-    wait();
+    wait(0.1f);
     EXPECT_TRUE(picture.expired());
     EXPECT_TRUE(frameCache::has("p.png"));
     showInNewScene();
     EXPECT_EQ(around(100, 100), (std::array{kRed, kGreen, kBlue, kWhite}));
     picture = frameCache::get("p.png").texture;
     director.pushScene(Scene::create());
-    wait();
+    wait(0.1f);
     EXPECT_FALSE(picture.expired());
     EXPECT_THAT(assets::missed(), testing::IsEmpty());
 }
