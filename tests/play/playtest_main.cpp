@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "effects/settings.h"
 #include "play/monkey.h"
 #include "play/player.h"
 
@@ -14,6 +15,7 @@ struct Request {
     std::optional<int> touches;
     int lastStage = kLastStage;
     int reloads = 5;
+    bool chinese = false;
 };
 
 /// False, with the reason on stdout, when the game has not come through.
@@ -76,8 +78,14 @@ int main(int argc, char** argv) {
         ->type_name("DIR");
     options.add_flag("--strong", request.session.strong,
                      "Raises the attack, defence and hit points of the player's units");
+    options.add_flag("--chinese", request.chinese, "Plays in Simplified Chinese");
     CLI11_PARSE(options, argc, argv);
 
     play::Session session(request.session);
+    // The setting lives in the session's store, which only a launch opens; the next launch keeps it.
+    if (request.chinese) {
+        session.launch();
+        GameEffect::settings::setEnglish(false);
+    }
     return (request.touches ? runMonkey(session, request) : runPlayer(session, request)) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
