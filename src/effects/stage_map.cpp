@@ -5,6 +5,7 @@
 
 #include "effects/settings.h"
 #include "engine/scene/director.h"
+#include "logic/game_logic.h"
 #include "logic/ids.h"
 
 namespace GameEffect {
@@ -13,7 +14,8 @@ using namespace engine;
 
 namespace {
 
-/// The map may scroll out from under the commander's panel and the menu.
+/// The map may scroll out from under the commander's panel and the menu. The panel comes with the battle: during
+/// the map's preview and the deployment (turn 0) nothing stands at the left, and the map keeps to the window's edge.
 constexpr float kLeftPanelWidth = 168;
 constexpr float kRightPanelWidth = 80;
 
@@ -22,11 +24,12 @@ constexpr float kScrollSeconds = 0.3f;
 
 /// Where the map, in its own units, has to stand to show the point in the middle of a view of that size.
 Point centringOffset(const TileMap& map, Point point, Size view, float scale) {
+    const float leftPanel = GameLogic::get_TN() > 0 ? kLeftPanelWidth : 0;
     const float width = static_cast<float>(map.columns()) * map.tileSize().width;
     const float height = static_cast<float>(map.rows()) * map.tileSize().height;
     const Point wanted = view.center() - point;
     // Not std::clamp: on a small map the bounds cross, and the lower one wins.
-    return {std::max(std::min(wanted.x, kLeftPanelWidth / scale), view.width - width - kRightPanelWidth / scale),
+    return {std::max(std::min(wanted.x, leftPanel / scale), view.width - width - kRightPanelWidth / scale),
             std::max(std::min(wanted.y, 0.0f), view.height - height)};
 }
 

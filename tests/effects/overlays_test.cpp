@@ -19,6 +19,7 @@ TEST_F(Overlays, PointsAndTilesConvertBothWays) {
 }
 
 TEST_F(Overlays, ScrollingStopsAtThePanelsAndJumpsOnlyWhenFar) {
+    GameLogic::set_TN(1);
     const float seconds = rollStageMap(*map, {0, 0}, true);
     EXPECT_NEAR(seconds, 0.3f * 168 / (std::hypot(552.0f, 480.0f) / 2), 0.001f);
     wait(seconds + 0.1f);
@@ -30,6 +31,16 @@ TEST_F(Overlays, ScrollingStopsAtThePanelsAndJumpsOnlyWhenFar) {
     EXPECT_EQ(map->position() + farCorner * 2, (Point{720, 480}));
     EXPECT_EQ(rollStageMap(*map, farCorner, false), 0);
     EXPECT_FALSE(map->hasActions());
+}
+
+TEST_F(Overlays, BeforeTheBattleTheMapKeepsToTheLeftEdge) {
+    GameLogic::set_TN(0);
+    rollStageMap(*map, {0, 0}, true);
+    wait(1);
+    EXPECT_EQ(map->position(), (Point{0, 0})) << "no commander's panel covers a band at the left";
+    const Point farCorner{map->size().width, map->size().height};
+    rollStageMap(*map, farCorner, true);
+    EXPECT_EQ(map->position() + farCorner * 2, (Point{720, 480})) << "the menu stays at the right";
 }
 
 TEST_F(Overlays, MarksGoAsFarAsTheirSpritesLast) {
