@@ -34,6 +34,8 @@ struct Sheet {
 
 struct Caches {
     std::map<std::string, std::weak_ptr<Texture>> textures;
+    /// Files that did not decode. Frames have names of their own, so a missing frame does not count here.
+    std::set<std::string> brokenFiles;
     std::vector<std::shared_ptr<Texture>> preloaded;
     std::vector<Load> loads;
     std::map<std::string, Sheet> sheets;
@@ -53,8 +55,9 @@ std::shared_ptr<Texture> findOrDecode(const std::string& name, Decode decode) {
     std::weak_ptr<Texture>& known = caches().textures[name];
     std::shared_ptr<Texture> texture = known.lock();
     try {
-        if (!texture && !assets::missed().contains(name)) known = texture = std::make_shared<Texture>(decode());
+        if (!texture && !caches().brokenFiles.contains(name)) known = texture = std::make_shared<Texture>(decode());
     } catch (const FileError& error) {
+        caches().brokenFiles.insert(name);
         assets::reportMissed(name, error.what());
     }
     return texture;

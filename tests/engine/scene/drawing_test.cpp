@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/io/assets.h"
@@ -9,6 +11,7 @@
 
 using namespace engine;
 using support::wait;
+using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 namespace {
@@ -83,6 +86,40 @@ TEST_F(DrawingTest, AFrameListGoesWithTheScenesThatShowedItAndComesBackWhenAsked
     wait(0.1f);
     EXPECT_FALSE(picture.expired());
     EXPECT_THAT(assets::missed(), testing::IsEmpty());
+}
+
+TEST_F(DrawingTest, AMissingFrameLeavesTheFileOfThatNameAlone) {
+    layer->add(Sprite::fromFrame("p.png"));
+    layer->add(Sprite::fromFile("p.png"), {.at = Point{100, 100}, .scale = 10});
+    EXPECT_EQ(around(100, 100), (std::array{kRed, kGreen, kBlue, kWhite}));
+}
+
+TEST_F(DrawingTest, AnAsynchronousLoadCallsBackOnTheMainThreadAndKeepsThePicture) {
+    std::vector<std::thread::id> callers;
+    textureCache::loadAsync("p.png", [&] { callers.push_back(std::this_thread::get_id()); });
+    EXPECT_TRUE(callers.empty());
+    wait();
+    EXPECT_THAT(callers, ElementsAre(std::this_thread::get_id()));
+    std::filesystem::remove(pack.path() / "p.png");
+    addPicture();
+    EXPECT_EQ(around(100, 100), (std::array{kRed, kGreen, kBlue, kWhite}));
+}
+
+TEST_F(DrawingTest, ABitmapFontReadsAsFontToolsWriteIt) {
+    pack.write("fonts/f.fnt",
+               "info face=\"Sans\" size=4 bold=0 padding=0,0,0,0 spacing=1,1\r\n"
+               "common lineHeight=4 base=3 scaleW=4 scaleH=4 pages=1 packed=0\r\n"
+               "page id=0 file=\"f.png\"\r\nchars count=1\r\n"
+               "char id=65   x=0     y=0     width=4     height=4     xoffset=0     yoffset=0     xadvance=5     "
+               "page=0  chnl=15\r\nkernings count=0\r\n");
+    Image{4, 4, std::vector<uint32_t>(16, 0xffffffff)}.savePng(pack.path() / "fonts/f.png");
+    const Text* text = layer->add(Text::bitmap("AA", "fonts/f.fnt"), {.at = Point{100, 100}, .scale = 10});
+    EXPECT_EQ(text->size(), (Size{10, 4}));
+    const Image screen = director.capture();
+    // Two glyphs 40 wide, 10 apart, centred on x = 100.
+    EXPECT_EQ(screen.colorAt(70, 380), kWhite);
+    EXPECT_EQ(screen.colorAt(95, 380), kBlack);
+    EXPECT_EQ(screen.colorAt(120, 380), kWhite);
 }
 
 TEST_F(DrawingTest, ASlicedSpriteKeepsItsCorners) {
