@@ -64,7 +64,9 @@ void Director::changeScene() {
     transition_ = std::exchange(nextTransition_, {});
     transitionTime_ = 0;
     if (running_) running_->setRunning(true);
-    if (!leaving_ || !running_ || transition_.kind == Transition::Kind::Cut) finishTransition();
+    if (!leaving_ || !running_ || transition_.kind == Transition::Kind::Cut || !(transition_.seconds > 0)) {
+        finishTransition();
+    }
 }
 
 void Director::finishTransition() {

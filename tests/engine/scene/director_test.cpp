@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/sprite.h"
 #include "support/engine_fixture.h"
 
 using namespace engine;
@@ -62,6 +63,44 @@ TEST_F(DirectorTest, ATransitionDropsTouchesAndDelaysTheEntryHook) {
     tap({1, 1});
     EXPECT_EQ(std::tuple(first.entries, first.touches), std::tuple(1, 1));
     EXPECT_TRUE(leaving.expired());
+}
+
+TEST_F(DirectorTest, AMoveInLowersTheNewSceneFromTheTopAndAnInstantFadeCuts) {
+    const auto whiteScene = [](Counts& counts) {
+        Ref<Scene> scene = countingScene(counts);
+        const auto white = std::make_shared<Texture>(Image{1, 1, {0xffffffff}});
+        scene->add(Sprite::create(SpriteFrame::whole(white)), {.at = support::kScreen.center(), .scale = 1000});
+        return scene;
+    };
+    director.replaceScene(whiteScene(first), Transition::moveInFromTop(1));
+    wait(0.5f);
+    const Image halfway = director.capture();
+    EXPECT_EQ(std::tuple(halfway.colorAt(400, 10), halfway.colorAt(400, 470)), std::tuple(kWhite, kBlack));
+    wait(0.6f);
+    EXPECT_EQ(director.capture().colorAt(400, 470), kWhite);
+    EXPECT_EQ(first.entries, 1);
+
+    director.replaceScene(countingScene(second), Transition::fade(0, kWhite));
+    wait();
+    EXPECT_EQ(director.capture().colorAt(400, 240), kBlack);
+    EXPECT_EQ(second.entries, 1);
+}
+
+TEST_F(DirectorTest, AHandlerMayReplaceTheSceneAndStillUseItsOwn) {
+    std::string seen;
+    layer->run(act::call([this, &seen] {
+        director.replaceScene(countingScene(first));
+        seen = layer->parent()->child("layer")->name();
+    }));
+    wait();
+    EXPECT_EQ(seen, "layer");
+    EXPECT_EQ(first.entries, 1);
+}
+
+TEST_F(DirectorTest, AChildStandsOnTheLowerLeftCornerOfItsParentsContentBox) {
+    Node* parent = layer->add(Sprite::create({.size = {4, 2}}), {.at = Point{100, 100}, .scale = 10});
+    EXPECT_EQ(parent->add(Node::create())->toWorld()({0, 0}), (Point{80, 90}));
+    EXPECT_EQ(parent->add(Node::create(), {.at = Point{4, 2}})->toWorld()({0, 0}), (Point{120, 110}));
 }
 
 TEST_F(DirectorTest, ChildrenStandByZOrderThenByArrival) {
