@@ -214,14 +214,6 @@ Action tintTo(float seconds, Color color) {
     });
 }
 
-Action blink(float seconds, int times) {
-    return tween(seconds, [=](Node& node) {
-        return [=, &node, wasVisible = node.isVisible()](float t) {
-            node.setVisible(t >= 1 ? wasVisible : std::fmod(t * static_cast<float>(times), 1.0f) > 0.5f);
-        };
-    });
-}
-
 Action animate(std::shared_ptr<const Animation> animation) {
     const int frames = static_cast<int>(animation->frames.size());
     const int total = frames * animation->loops;

@@ -68,8 +68,6 @@ Action scaleTo(float seconds, float scale);
 Action rotateBy(float seconds, float degrees);
 Action fadeTo(float seconds, int opacity);
 Action tintTo(float seconds, Color color);
-/// Hides and shows the node so many times, and leaves it as it was.
-Action blink(float seconds, int times);
 
 /// For a Sprite: shows the animation's frames, all its loops. The last frame stays.
 Action animate(std::shared_ptr<const Animation> animation);

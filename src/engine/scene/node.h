@@ -125,9 +125,6 @@ public:
     /// Calls the function every `interval` seconds, in place of an earlier timer with that key.
     void schedule(const std::string& key, float interval, std::function<void()> callback);
 
-    /// Whether the node is on a scene whose time passes.
-    bool isRunning() const { return running_; }
-
 protected:
     static constexpr Point kCentered{0.5f, 0.5f};
 

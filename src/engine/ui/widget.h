@@ -64,7 +64,6 @@ public:
     explicit Layout(Size size);
 
     void setBackground(const Skin& skin);
-    void clearBackground() { background_ = {}; }
 
 protected:
     void draw(Canvas& canvas, const Transform& transform, Paint paint) override;
