@@ -45,6 +45,20 @@ TEST_F(ActionTest, PathsPassTheirMiddleAndReachTheirEnd) {
     }
 }
 
+TEST_F(ActionTest, ScaleTurnFadeAndTintRunTogetherFromWhereTheNodeIs) {
+    node->setScale(2);
+    node->setOpacity(200);
+    node->run(scaleTo(1, 4));
+    node->run(rotateBy(1, -90));
+    node->run(fadeTo(1, 100));
+    node->run(tintTo(1, {55, 155, 255}));
+    const auto state = [this] { return std::tuple(node->scale(), node->rotation(), node->opacity(), node->color()); };
+    wait(0.5f);
+    EXPECT_EQ(state(), std::tuple(3.0f, -45.0f, 150, Color{155, 205, 255}));
+    wait(0.5f);
+    EXPECT_EQ(state(), std::tuple(4.0f, -90.0f, 100, Color{55, 155, 255}));
+}
+
 TEST_F(ActionTest, MovesAtTheSameTimeAddUp) {
     node->run(moveTo(1, {30, 20}));
     node->run(moveBy(0.5f, {0, 6}));

@@ -94,6 +94,30 @@ TEST_F(WidgetTest, ASliderFollowsTheFingerWithinItsRange) {
     EXPECT_THAT(reported, ElementsAre(50, 70, 90, 100));
 }
 
+TEST_F(WidgetTest, ACheckBoxTurnsOnlyWhenTheTapEndsOnIt) {
+    CheckBox* box = layer->add(CheckBox::create({}), {.at = Point{100, 100}});
+    box->setSize({20, 20});
+    std::vector<bool> reported;
+    box->setChangeHandler([&](bool checked) { reported.push_back(checked); });
+    tap({100, 100});
+    drag({100, 100}, {200, 100});
+    tap({105, 95});
+    EXPECT_THAT(reported, ElementsAre(true, false));
+    EXPECT_FALSE(box->isChecked());
+}
+
+TEST_F(WidgetTest, AHorizontalStripScrollsToTheLeftAndCancelsThePress) {
+    ScrollView* strip = layer->add(ScrollView::create({100, 50}, ScrollView::Direction::Horizontal));
+    strip->setInnerSize({300, 50});
+    Layout* item = addBox(*strip, "item", {150, 0});
+    drag({80, 25}, {20, 25});
+    wait(1);
+    EXPECT_FLOAT_EQ(strip->scrolled(), 60);
+    EXPECT_EQ(centerOf(*item), (Point{140, 50}));
+    drag({90, 25}, {60, 25});
+    EXPECT_THAT(heard, ElementsAre("not item"));
+}
+
 TEST_F(WidgetTest, TextWrapsAtBlanksAndBetweenChineseCharacters) {
     const auto font = Font::outline(Font::kDefaultFile, 20);
     EXPECT_THAT(font->wrap("the rain is owed\nto us", font->width("the rain i")),
