@@ -19,6 +19,8 @@ TEST_F(CasualtiesTest, CharacterSpeaksBeforeItLeavesAndThoseBeforeItAreGoneByThe
     const int hero = add({.tile = at(0), .role = ROLE_ELWIN});
     const int soldier = addSleeper(at(1));
     const int baldo = addSleeper(at(2), ROLE_BALDO);
+    // Someone after him on the board, whom the sweep no longer reaches once his words are queued.
+    addSleeper(at(3));
     field(baldo, PROP_WP) = WEAPON_GREAT_SWORD;
     addEvent(1, {{"action", EV_DEFEATED}, {"type", REF_ROLE}, {"num", ROLE_BALDO}}, {});
     start();
