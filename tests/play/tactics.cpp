@@ -28,8 +28,6 @@ constexpr int kStrikingDistance = 7;
 constexpr float kCounterWeight = 0.7f;
 /// Not everyone who can strike a unit will, so it may risk this share of its hit points at little cost.
 constexpr float kSafeShare = 0.6f;
-/// Those whose fall loses the stage draw the enemy's blows together, so they are kept well out of reach.
-constexpr float kWardSafeShare = 0.25f;
 constexpr float kWearWeight = 0.1f;
 /// For each step by which a troop leaves its commander's range.
 constexpr float kStrayCost = 1.5f;
@@ -60,12 +58,11 @@ Tactician::Tactician(GameEffect::BoardSize board, int commander, const Goals& go
 /// What it costs to stand on the tile, with fresh wounds, through the enemy's phase.
 float Tactician::peril(int tag, int tile, float wounds) const {
     const bool isCommander = GameLogic::isCommander(tag);
-    const bool isWard = goals_.wards.contains(tag);
-    const float life = isWard ? kWardLife : isCommander ? kCommanderLife : kTroopLife;
+    const float life = goals_.wards.contains(tag) ? kWardLife : isCommander ? kCommanderLife : kTroopLife;
     if (wounds >= hitPoints(tag) - 1 && wounds > 0) return 2 * life;
 
     const float share = std::min(forecast_.danger(tag, tile) / (hitPoints(tag) - wounds), 2.0f);
-    const float risk = kWearWeight * share + std::max(share - (isWard ? kWardSafeShare : kSafeShare), 0.0f);
+    const float risk = kWearWeight * share + std::max(share - kSafeShare, 0.0f);
     return kCounterWeight * wounds + caution_ * life * risk;
 }
 
