@@ -1,11 +1,13 @@
 #include "play/monkey.h"
 
 #include <iostream>
+#include <utility>
 
 #include "engine/ui/widget.h"
 #include "play/player.h"
 #include "play/way_out.h"
 #include "scenes/battle/battlefield.h"
+#include "scenes/battle/stage_scene.h"
 
 using namespace battle;
 using engine::Director;
@@ -19,6 +21,9 @@ constexpr int kTouchesPerPicture = 100;
 /// As on a slow machine. It makes long waits cheap.
 constexpr float kLongestFrame = 0.1f;
 constexpr engine::Rect kScreen = engine::Rect::of(support::kScreen);
+/// Of the hundred points that a level takes.
+constexpr int kAlmostALevel = 99;
+constexpr int kIdsPerScript = 100;
 
 /// Pressed as often as the rest, these would end every battle before it has begun.
 bool leavesTheGame(const Node& widget) {
@@ -47,6 +52,29 @@ TileSet promisingTiles() {
     return tiles;
 }
 
+/// The player's commanders become one kill or one healing short of a class change, and the first is paid for one.
+void ripen(Node& layer) {
+    std::vector<int> ripe;
+    for (int tag : game().cmdTags) {
+        UnitRecord& unit = GameLogic::unit(tag);
+        if (sideOf(tag) != FACTION_PLAYER || !isStanding(tag) || !game().promoteTo.contains(unit[PROP_NUM])) continue;
+        unit[PROP_LV] = kMaxLevel - 1;
+        unit[PROP_EXP] = kAlmostALevel;
+        ripe.push_back(tag);
+    }
+    if (!ripe.empty()) StageScene::awardExperience(layer, ripe.front(), 1);
+}
+
+/// Plays the script that the stage's victory brings, as if its goal had just been reached.
+void winAtOnce() {
+    const int stage = GameLogic::get_SN();
+    const int first = stage * StageScene::kEventScript;
+    for (const auto& [id, step] : game().stageProcs) {
+        if (id < first || id >= first + StageScene::kEventScript || step["action"] != PROC_VICTORY) continue;
+        return StageScene::doProcedure(stage, (id - first) / kIdsPerScript, StageScene::kEventScript);
+    }
+}
+
 std::string describe(const Driver& driver) {
     if (driver.screen() != Screen::Battle) return nameOf(driver.screen());
     if (driver.showsEnding()) return "ending";
@@ -72,9 +100,13 @@ void Monkey::play(int touches) {
 
 void Monkey::beginLife() {
     ++lives_;
+    ripens_ = chance(50);
     if (!stage_ && chance(15)) return session_.launch();
+    const int stage = stage_.value_or(chance(8) ? kLastStage : session_.roll(kFirstStage, kLastStage));
+    // The last victory brings the ending.
+    winsAtOnce_ = chance(stage == kLastStage ? 60 : 15);
     Player player(session_, 0);
-    player.join(stage_.value_or(session_.roll(kFirstStage, kLastStage)));
+    player.join(stage);
     if (chance(30)) return;
     player.prepare();
     if (chance(70)) General(session_, {}).deploy();
@@ -82,6 +114,10 @@ void Monkey::beginLife() {
 
 void Monkey::takeStock() {
     findWayOut(session_);
+    if (session_.driver().awaitsPlayer() && GameLogic::get_TN() > 0) {
+        if (std::exchange(ripens_, false)) return ripen(session_.driver().layer());
+        if (std::exchange(winsAtOnce_, false)) return winAtOnce();
+    }
     if (!session_.driver().awaitsPlayer() || chance(50)) return;
     General general(session_, {.caution = 0});
     if (GameLogic::get_TN() == 0) {

@@ -12,7 +12,8 @@ namespace play {
 ///
 /// It lives in short lives, each from a launch of its own. Now and then it must find its way back to a screen at
 /// rest, or std::runtime_error reports a dead end; and then the player may take a turn, which brings it deep into
-/// battles and past their ends.
+/// battles and past their ends. In some lives the commanders are brought to the brink of a class change, or the
+/// stage is won at once, so that the class list, the victory and the ending get their share of touches too.
 class Monkey {
 public:
     /// Without a stage, each life starts in a random one or at the launch.
@@ -39,6 +40,9 @@ private:
     std::map<std::string, int> byScreen_;
     std::map<int, int> byStage_;
     int lives_ = 0;
+    /// What the next stocktaking in a battle does to this life.
+    bool ripens_ = false;
+    bool winsAtOnce_ = false;
 };
 
 }  // namespace play
