@@ -166,7 +166,8 @@ bool readBattle(SavedGame& saved, const std::vector<Numbers>& entries, int slot)
     saved.eventsDone = readNumbers(slot, kEvents);
     saved.hollows = readList(slot, kHollows);
     saved.exits = readList(slot, kExits);
-    return isBetween(saved.turn, 0, kLargestFigure) &&
+    // A battle is suspended in one of its turns, never at the deployment.
+    return isBetween(saved.turn, 1, kLargestFigure) &&
            std::ranges::all_of(saved.units,
                                [&saved](const UnitRecord& row) { return hasSoundCommander(row, saved.units); });
 }

@@ -171,6 +171,8 @@ TEST_F(SaveSlots, ADamagedSlotIsRefusedAndChangesNothing) {
     startBattle();
     // Stage 2 is a stage, but has no map here.
     for (int stage : {0, 26, 2}) expectRefused([&] { store.setInt("SAVE1STAGE", stage); });
+    // Before its first turn a battle has nothing to suspend, and could not go on.
+    expectRefused([&] { store.setInt("SAVE1TURN", 0); });
 
     const std::pair<const char*, std::string> texts[] = {
         {"SAVE1UNITS", ""},
