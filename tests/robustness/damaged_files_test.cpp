@@ -4,6 +4,7 @@
 
 #include "engine/io/files.h"
 #include "engine/io/store.h"
+#include "logic/slot_format.h"
 #include "trials.h"
 
 using play::Screen;
@@ -15,6 +16,7 @@ std::string damage(std::string text, std::minstd_rand& random) {
     constexpr const char* kDigits = "0123456789";
     constexpr std::array kNumbers{"0",   "1",   "2",   "-1",   "7",          "99",  "100",
                                   "150", "501", "769", "9999", "2147483647", "1e99"};
+    if (text.empty()) return kNumbers[random() % kNumbers.size()];
     // Half of the damage goes to the start, where a file says how to read the rest.
     const auto somewhere = [&] { return random() % (random() % 2 ? text.size() : std::min<size_t>(text.size(), 600)); };
     const unsigned way = random() % 8;
@@ -29,6 +31,20 @@ std::string damage(std::string text, std::minstd_rand& random) {
         }
     }
     return text;
+}
+
+/// Damages one of the slot's texts, half the time its units, or sets one of its numbers to something odd.
+void damageSlot(int slot, std::minstd_rand& random) {
+    using namespace slot_format;
+    constexpr std::array kFigures{0, 1, -1, 26, 101, 10'001, 2'147'483'647, -2'147'483'647 - 1};
+    engine::Store& store = engine::Store::getInstance();
+    const unsigned way = random() % 4;
+    if (way == 0) {
+        const int figure = kFigures[random() % kFigures.size()];
+        return store.setInt(key(slot, kNumberKeys[random() % kNumberKeys.size()]), figure);
+    }
+    const std::string text = key(slot, way == 1 ? kTextKeys[random() % kTextKeys.size()] : kUnits);
+    store.setString(text, damage(store.getString(text), random));
 }
 
 /// Plays on from wherever a load has led: to the battle, and through one turn of it.
@@ -66,9 +82,7 @@ TEST_F(DamagedFiles, ASaveIsRefusedOrCanBePlayed) {
         folder.write("store.json", wholeFile ? damage(sound, random) : sound);
         play::Driver driver({.storeFile = file});
         const int slot = trial % 3 ? kContinueSlot : kLastSlot;
-        const std::string key = "SAVE" + std::to_string(slot) + "UNITS";
-        engine::Store& store = engine::Store::getInstance();
-        if (!wholeFile) store.setString(key, damage(store.getString(key), random));
+        if (!wholeFile) damageSlot(slot, random);
 
         driver.load(slot);
         if (driver.screen() == Screen::Slots) continue;
