@@ -46,7 +46,15 @@ struct Caches {
 };
 
 Caches& caches() {
-    static Caches instance;
+    static Caches instance = [] {
+#ifdef __GLIBC__
+        // Pictures come and go with the scenes. Mapped apart from the heap, each gives its memory back when it goes,
+        // and leaves no holes among the small blocks.
+        constexpr int kLargestHeapBlock = 256 << 10;
+        mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
+        return Caches{};
+    }();
     return instance;
 }
 
