@@ -14,8 +14,8 @@ using namespace engine;
 
 namespace {
 
-/// The map may scroll out from under the commander's panel and the menu, but only where a panel will cover the
-/// band it leaves: the panel shows a unit's commander, and comes with the battle.
+/// The map may scroll out from under the commander's panel and the menu. The panel comes with the battle: during
+/// the map's preview and the deployment (turn 0) nothing stands at the left, and the map keeps to the window's edge.
 constexpr float kLeftPanelWidth = 168;
 constexpr float kRightPanelWidth = 80;
 
@@ -23,31 +23,14 @@ constexpr float kRightPanelWidth = 80;
 constexpr float kScrollSeconds = 0.3f;
 
 /// Where the map, in its own units, has to stand to show the point in the middle of a view of that size.
-Point centringOffset(const TileMap& map, Point point, Size view, float scale, float leftPanel) {
+Point centringOffset(const TileMap& map, Point point, Size view, float scale) {
+    const float leftPanel = GameLogic::get_TN() > 0 ? kLeftPanelWidth : 0;
     const float width = static_cast<float>(map.columns()) * map.tileSize().width;
     const float height = static_cast<float>(map.rows()) * map.tileSize().height;
     const Point wanted = view.center() - point;
     // Not std::clamp: on a small map the bounds cross, and the lower one wins.
     return {std::max(std::min(wanted.x, leftPanel / scale), view.width - width - kRightPanelWidth / scale),
             std::max(std::min(wanted.y, 0.0f), view.height - height)};
-}
-
-float scrollMap(TileMap& map, Point point, bool jump, float leftPanel) {
-    const float scale = settings::mapScale();
-    const Size view{getFrameSize().width / scale, getFrameSize().height / scale};
-    const Point target = centringOffset(map, point, view, scale, leftPanel) * scale;
-    if (map.position() == target) return 0;
-
-    const Point way = map.position() - target;
-    const double distance = std::hypot(way.x, way.y) / scale;
-    const double toCorner = std::hypot(view.width - (kLeftPanelWidth + kRightPanelWidth) / scale, view.height) / 2;
-    if (jump && distance >= toCorner) {
-        map.setPosition(target);
-        return 0;
-    }
-    const auto seconds = static_cast<float>(kScrollSeconds * distance / toCorner);
-    map.run(act::moveTo(seconds, target));
-    return seconds;
 }
 
 }  // namespace
@@ -93,16 +76,26 @@ void moveCursor(TileMap& map, int tile) {
 }
 
 float rollStageMap(TileMap& map, Point point, bool jump) {
-    // During the map's preview and the deployment (turn 0) no panel stands at the left.
-    return scrollMap(map, point, jump, GameLogic::get_TN() > 0 ? kLeftPanelWidth : 0);
+    const float scale = settings::mapScale();
+    const Size view{getFrameSize().width / scale, getFrameSize().height / scale};
+    const Point target = centringOffset(map, point, view, scale) * scale;
+    if (map.position() == target) return 0;
+
+    const Point way = map.position() - target;
+    const double distance = std::hypot(way.x, way.y) / scale;
+    const double toCorner = std::hypot(view.width - (kLeftPanelWidth + kRightPanelWidth) / scale, view.height) / 2;
+    if (jump && distance >= toCorner) {
+        map.setPosition(target);
+        return 0;
+    }
+    const auto seconds = static_cast<float>(kScrollSeconds * distance / toCorner);
+    map.run(act::moveTo(seconds, target));
+    return seconds;
 }
 
 float moveMapAndCursor(TileMap& map, int tile, bool scroll) {
     moveCursor(map, tile);
-    if (!scroll) return 0;
-    const int tag = GameLogic::getTag(tile);
-    const bool covered = tag >= kFirstTag && map.child(tag) != nullptr;
-    return scrollMap(map, convertTileToPostion(map, tile), true, covered ? kLeftPanelWidth : 0);
+    return scroll ? rollStageMap(map, convertTileToPostion(map, tile), true) : 0;
 }
 
 }  // namespace GameEffect

@@ -37,11 +37,9 @@ engine::Point convertTileToPostion(const engine::TileMap& map, int tile);
 
 void moveCursor(engine::TileMap& map, int tile);
 /// Centres the point as far as the map's edges allow, and returns the seconds that takes.
-/// With `jump` a far point is reached at once. Once the battle is on, the map may leave the commander's panel's
-/// width free at the left.
+/// With `jump` a far point is reached at once.
 float rollStageMap(engine::TileMap& map, engine::Point point, bool jump);
-/// Returns the seconds that the scroll takes. The map leaves a band at the left only for a tile with a unit, whose
-/// commander's panel will cover it.
+/// Returns the seconds that the scroll takes.
 float moveMapAndCursor(engine::TileMap& map, int tile, bool scroll);
 
 }  // namespace GameEffect

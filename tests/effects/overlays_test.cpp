@@ -33,34 +33,11 @@ TEST_F(Overlays, ScrollingStopsAtThePanelsAndJumpsOnlyWhenFar) {
     EXPECT_FALSE(map->hasActions());
 }
 
-TEST_F(Overlays, TheMapLeavesABandAtTheLeftOnlyWhereAPanelCoversIt) {
-    const int corner = tileAt(0, map->rows() - 1);
-    const int commander = place(commanderOf(CLASS_HERO), tileAt(1, map->rows() - 1));
-    addSprite(commander);
-    map->add(Sprite::fromFrame("star.png"), {.name = kCursorName});
-    struct Case {
-        const char* what;
-        int turn;
-        int tile;
-        float left;
-    };
-    for (const auto& [what, turn, tile, left] : {
-             Case{"the preview and the deployment have no panel", 0, 0, 0},
-             Case{"an empty tile brings no panel", 1, corner, 0},
-             Case{"a unit brings its commander's panel", 1, tileAt(1, map->rows() - 1), 168},
-             Case{"even while deploying", 0, tileAt(1, map->rows() - 1), 168},
-         }) {
-        map->setPosition({-200, -200});
-        GameLogic::set_TN(turn);
-        if (tile == 0) {
-            rollStageMap(*map, {0, map->size().height}, true);
-        } else {
-            moveMapAndCursor(*map, tile, true);
-        }
-        wait(1);
-        EXPECT_NEAR(map->position().x, left, 0.01f) << what;
-        EXPECT_NEAR(map->position().y + map->size().height * 2, 480, 0.01f) << what;
-    }
+TEST_F(Overlays, BeforeTheBattleTheMapKeepsToTheLeftEdge) {
+    GameLogic::set_TN(0);
+    rollStageMap(*map, {0, 0}, true);
+    wait(1);
+    EXPECT_EQ(map->position(), (Point{0, 0})) << "no commander's panel covers a band at the left";
     const Point farCorner{map->size().width, map->size().height};
     rollStageMap(*map, farCorner, true);
     EXPECT_EQ(map->position() + farCorner * 2, (Point{720, 480})) << "the menu stays at the right";
