@@ -46,18 +46,18 @@ void Camera::watch(const Driver& driver, float seconds) {
     subject_ = subject.name;
     if (subject_.empty() || (countdown_ -= seconds) > 0) return;
 
-    shoot();
+    shoot(subject_);
     countdown_ = subject.interval;
     shownTurn_ = driver.screen() == Screen::Battle ? GameLogic::get_TN() : -1;
 }
 
-void Camera::shoot() {
+void Camera::shoot(const std::string& subject) {
     engine::Director& director = engine::Director::getInstance();
     if (folder_.empty()) {
         director.draw();
         return;
     }
-    const std::string name = padded(++pictures_, 5) + "-stage-" + padded(GameLogic::get_SN(), 2) + "-" + subject_;
+    const std::string name = padded(++pictures_, 5) + "-stage-" + padded(GameLogic::get_SN(), 2) + "-" + subject;
     director.capture().savePng(folder_ / (name + ".png"));
 }
 

@@ -14,10 +14,10 @@ public:
     explicit Camera(std::filesystem::path folder);
 
     void watch(const Driver& driver, float seconds);
+    /// At once, whatever is on screen.
+    void shoot(const std::string& subject);
 
 private:
-    void shoot();
-
     std::filesystem::path folder_;
     std::string subject_;
     float countdown_ = 0;  ///< to the subject's next picture

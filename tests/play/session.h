@@ -34,6 +34,9 @@ public:
     /// For the choices of whoever plays: both bounds are included. The game's own generator is not drawn from.
     int roll(int lower, int upper) { return lower + static_cast<int>(dice_() % (upper - lower + 1)); }
 
+    /// Saves a picture of the screen now, when the session keeps pictures.
+    void photograph(const std::string& subject) { camera_.shoot(subject); }
+
     /// The turn that the last battle reached.
     int lastTurn() const { return lastTurn_; }
     bool hasShownEnding() const { return hasShownEnding_; }
