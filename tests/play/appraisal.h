@@ -12,7 +12,38 @@ inline constexpr int kMostWhim = 999;
 
 int chooseClass(const std::vector<int>& classes, int whim);
 float rateTroop(int type, const UnitRecord& commander, int whim);
-/// What the commander is worth with that item on.
-float rateItem(UnitRecord commander, int kind, int item);
+
+/// What the enemies of the loaded stage deal to one of the player's commanders, as the player remembers them from
+/// having played it before.
+class Threat {
+public:
+    static Threat ofStage();
+
+    /// The damage of an average hit on the commander as equipped, each kind of hit weighed by how often it comes.
+    float harmTo(const UnitRecord& commander) const;
+
+private:
+    struct Striker {
+        float weight;
+        int attack;  ///< of a blow, when it does not cast
+        int spell;   ///< the harmful spell it casts, or none
+        int power;   ///< the magic points it casts with
+    };
+
+    void addUnit(const UnitRecord& unit, int attackBonus);
+    float harmBy(const Striker& striker, const UnitRecord& commander) const;
+
+    std::vector<Striker> strikers_;
+};
+
+/// What the player minds about one commander in the coming stage.
+struct Concerns {
+    float care = 1;       ///< for each point of harm: more for one whose fall loses the stage
+    float haste = 1;      ///< for each move point, against the usual: more for one who has somewhere to go
+    int pacedTroops = 0;  ///< the troops that Perseus's Boots would speed up
+};
+
+/// What the commander is worth with the equipment of its row.
+float rateOutfit(const UnitRecord& commander, const Threat& threat, const Concerns& concerns);
 
 }  // namespace play

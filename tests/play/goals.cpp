@@ -72,6 +72,13 @@ int findDestination(int role) {
     return 0;
 }
 
+bool isWard(int role) {
+    return std::ranges::any_of(std::views::values(game().stageEvents), [role](const StageEvent& event) {
+        const bool isTheirs = event["action"] == EV_DEFEATED && event["type"] == REF_ROLE && event["num"] == role;
+        return isTheirs && leadsTo(event, PROC_DEFEAT);
+    });
+}
+
 std::string causeOfDefeat() {
     for (const auto& [id, event] : game().stageEvents) {
         if (event["done"] != 0 && leadsTo(event, PROC_DEFEAT)) return "event " + std::to_string(id);

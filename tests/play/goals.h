@@ -21,6 +21,9 @@ struct Goals {
 /// The exit or the winning tile of a character who may not be on the board yet; 0 when it has none.
 int findDestination(int role);
 
+/// Whether the fall of a character who may not be on the board yet loses the stage.
+bool isWard(int role);
+
 /// Why the last battle was lost, such as "event 708".
 std::string causeOfDefeat();
 
