@@ -7,6 +7,7 @@
 #include "effects/sound.h"
 #include "effects/stage_map.h"
 #include "effects/style.h"
+#include "effects/text.h"
 #include "engine/platform/audio.h"
 #include "logic/game_logic.h"
 #include "logic/help.h"
@@ -27,6 +28,13 @@ constexpr int kCastBoardSize = 32;
 constexpr int kBackdropZ = 49;
 constexpr int kPictureZ = 888;
 constexpr int kLineZ = 889;
+
+/// Where a character's name stands on the plate at the foot of the picture, right of the emblem, from the picture's
+/// lower-left corner; how large, and how wide at most, it is there; and the gold of the picture's frame.
+constexpr Point kPlateNameAt{300, 54};
+constexpr float kPlateNameSize = 52;
+constexpr float kPlateNameWidth = 300;
+constexpr Color kPlateNameColor{248, 216, 80};
 
 /// The epilogue's pictures whose leaving brings the credits, and the last word.
 constexpr int kCreditsPicture = 12;
@@ -105,14 +113,13 @@ void showLine(Node& layer, const Line& line) {
 }
 
 /// Adds the picture just below the screen.
-Node& addPicture(Node& layer, const std::string& name) {
-    const Ref<Sprite> picture = Sprite::fromFile("anime/" + name + ".jpg");
+Node& addPicture(Node& layer, const std::string& name, const Ref<Node>& picture) {
     const Point at{getFrameSize().center().x, -picture->size().height / 2};
     return *layer.add(picture, {.name = name, .at = at, .z = kPictureZ});
 }
 
 void rollCharacter(Node& layer, int number) {
-    Node& picture = addPicture(layer, "char" + std::to_string(number));
+    Node& picture = addPicture(layer, "char" + std::to_string(number), createCharacterPicture(number));
     picture.setOpacity(191);
     picture.run(act::sequence({act::moveBy(1.6f * kCharacterSeconds, {0, 1200}), act::removeSelf()}));
 }
@@ -128,7 +135,8 @@ void changeLinesAfter(Node& layer, int picture) {
 
 void rollEpilogue(Node& layer, int number) {
     constexpr float kSeconds = 1.5f * kEpilogueSeconds;
-    Node& picture = addPicture(layer, epilogueName(number));
+    const std::string name = epilogueName(number);
+    Node& picture = addPicture(layer, name, Sprite::fromFile("anime/" + name + ".jpg"));
     if (number == kEndingPictures) return picture.run(act::moveTo(kSeconds, getFrameSize().center()));
     picture.run(act::sequence({act::moveBy(kSeconds, {0, picture.size().height + getFrameSize().height}),
                                act::call([&layer, number] { changeLinesAfter(layer, number); }), act::removeSelf()}));
@@ -161,6 +169,14 @@ void closeEnding(Node& layer) {
 }
 
 }  // namespace
+
+Ref<ImageView> createCharacterPicture(int number) {
+    const Ref<ImageView> picture = ImageView::fromFile("anime/char" + std::to_string(number) + ".jpg");
+    const int role = kPictureRoles.at(static_cast<size_t>(number - 1));
+    picture->add(fitted(Text::create(getRoleName(role), kPlateNameSize, kPlateNameColor), kPlateNameWidth),
+                 {.name = kPictureNameLabel, .at = kPlateNameAt});
+    return picture;
+}
 
 void showEnding(Node& layer, std::function<void()> then, float delay) {
     GameLogic& game = *GameLogic::getInstance();

@@ -2,6 +2,8 @@
 
 // The names of the game's numbers. They are plain enumerations because records and saved games hold them as ints.
 
+#include <array>
+
 #include "logic/unit_ids.h"
 
 /// The fields of a UnitRecord. PROP_BEATITUDE to PROP_SEDUCE are statuses: turns left, active while above 0.
@@ -329,6 +331,13 @@ constexpr int kFirstStage = 1;
 constexpr int kLastStage = 25;
 /// Not a stage: the script that holds the ending's cast.
 constexpr int kEndingCast = -1;
+
+/// The characters of the pictures "anime/char1.jpg" and on, in their order, which the ending's cast keeps.
+inline constexpr std::array kPictureRoles{
+    ROLE_ELWIN,  ROLE_HEIN,    ROLE_RIANA,     ROLE_SCOTT,  ROLE_SHERRY,  ROLE_KEITH,  ROLE_ROHGA,
+    ROLE_AARON,  ROLE_REYNA,   ROLE_SONYA,     ROLE_LESTER, ROLE_JESSICA, ROLE_IMELDA, ROLE_LEON,
+    ROLE_VARGAS, ROLE_EGGBERT, ROLE_BERNHARDT, ROLE_BOZEL,  ROLE_CHAOS,
+};
 
 /// Holds a suspended battle; the slots after it hold armies between stages.
 constexpr int kContinueSlot = 1;

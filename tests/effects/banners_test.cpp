@@ -22,6 +22,10 @@ protected:
 
 using Ending = Banners;
 
+const Text& nameOn(const Node& picture) {
+    return *picture.child<Text>(kPictureNameLabel);
+}
+
 }  // namespace
 
 TEST_F(Banners, TheTurnStaysInTheCornerAfterItsBanner) {
@@ -121,4 +125,61 @@ TEST_F(Ending, KeepsItsTimesAndHandsTheGameBack) {
     std::vector<std::string> left;
     for (const auto& child : layer->children()) left.push_back(child->name());
     EXPECT_THAT(left, testing::ElementsAre(kGridName, "BattleBackground2"));
+}
+
+TEST_F(Ending, EachPictureNamesItsCharacterInTheLanguageThatIsSetAndFadesWithIt) {
+    const auto screenWith = [this](const Ref<Node>& picture, int opacity) {
+        layer->removeAllChildren();
+        // At full size, with the plate at the foot of the screen.
+        layer->add(picture, {.at = Point{240, 360}})->setOpacity(opacity);
+        wait();
+        return director.capture().pixels;
+    };
+    const std::vector<uint32_t> blank = screenWith(Node::create(), kOpaque);
+    const auto unlabelled = [](int number) {
+        Ref<ImageView> picture = createCharacterPicture(number);
+        picture->removeChild(kPictureNameLabel);
+        return picture;
+    };
+    for (const auto& [english, number, name] :
+         {std::tuple{true, 1, "Elwin"}, {true, 17, "Bernhardt"}, {false, 13, "伊梅尔达"}, {false, 19, "混沌"}}) {
+        settings::setEnglish(english);
+        const Ref<ImageView> picture = createCharacterPicture(number);
+        EXPECT_EQ(nameOn(*picture).text(), name);
+        EXPECT_NE(screenWith(picture, kOpaque), screenWith(unlabelled(number), kOpaque)) << name;
+        EXPECT_EQ(screenWith(createCharacterPicture(number), 0), blank) << name;
+        support::screenshot(std::string("character_picture_") + (english ? "english_" : "chinese_") +
+                            std::to_string(number));
+    }
+
+    // On the plate, right of its emblem, with letters that the font has.
+    const auto font = Font::outline(Font::kDefaultFile, 52);
+    for (const bool english : {true, false}) {
+        settings::setEnglish(english);
+        for (int number = 1; number <= kCharacterPictures; ++number) {
+            const Ref<ImageView> picture = createCharacterPicture(number);
+            const Text& label = nameOn(*picture);
+            EXPECT_EQ(label.text(), getRoleName(kPictureRoles.at(number - 1))) << number;
+            EXPECT_TRUE(!label.text().empty() && font->hasGlyphs(label.text())) << number;
+            const Rect box = label.boundingBox();
+            EXPECT_TRUE(box.x >= 141 && box.maxX() <= 462 && box.y < 30 && box.maxY() > 66) << number << label.text();
+        }
+    }
+}
+
+TEST_F(Ending, RollsTheCastWithTheirNames) {
+    settings::setEnglish(false);
+    map->removeAllChildren();
+    showEnding(
+        *layer, [] {}, 0);
+    float now = 0;
+    // Each picture rises from below the screen, and its plate is in view from 7.2 to 12 seconds after it came.
+    for (const int number : {1, 12, 19}) {
+        const float shown = 7.5f * static_cast<float>(number - 1) + 9;
+        wait(shown - std::exchange(now, shown));
+        const Node& picture = *layer->child("char" + std::to_string(number));
+        EXPECT_EQ(nameOn(picture).text(), getRoleName(kPictureRoles.at(number - 1)));
+        EXPECT_NEAR(support::centerOf(nameOn(picture)).y, 234, 2);
+        support::screenshot("ending_chinese_" + std::to_string(number));
+    }
 }

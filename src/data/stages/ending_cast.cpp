@@ -1,5 +1,6 @@
 #include "data/stages/ending_cast.h"
 
+#include <map>
 #include <vector>
 
 #include "data/stages/builder.h"
@@ -9,15 +10,10 @@ namespace {
 
 constexpr int kKeysPerCharacter = 10;
 
-struct Billing {
-    ROLE role;
-    std::vector<COMMANDERS> classes;
-};
-
-/// In the order of the ending's character pictures.
-std::vector<Billing> billings() {
+/// The classes in which each character of the pictures appears, in turn.
+const std::map<ROLE, std::vector<COMMANDERS>>& wardrobe() {
     // clang-format off
-    return {
+    static const std::map<ROLE, std::vector<COMMANDERS>> classes{
         {ROLE_ELWIN,     {CLASS_HERO, CLASS_KNIGHT_MASTER_ELWIN, CLASS_AMMUT_MASTER_ELWIN}},
         {ROLE_HEIN,      {CLASS_MAGE_FIGHTER_HEIN, CLASS_MAGE_WARRIOR_HEIN, CLASS_MAGIC_KNIGHT}},
         {ROLE_RIANA,     {CLASS_SAINT_RIANA, CLASS_TEMPLAR_RIANA, CLASS_TEMPLAR_KNIGHT_RIANA}},
@@ -39,6 +35,7 @@ std::vector<Billing> billings() {
         {ROLE_CHAOS,     {CLASS_EVIL_GOD}},
     };
     // clang-format on
+    return classes;
 }
 
 }  // namespace
@@ -46,10 +43,10 @@ std::vector<Billing> billings() {
 void endingCast() {
     const Stage stage(kEndingCast);
     int firstKey = 1;
-    for (const auto& [role, classes] : billings()) {
+    for (const ROLE role : kPictureRoles) {
         // The ending finds a fighter by its tile, and takes the key for the tile.
         int tile = firstKey;
-        for (const COMMANDERS num : classes) {
+        for (const COMMANDERS num : wardrobe().at(role)) {
             stage.enemy(key(tile), {.role = role, .num = num, .gid = tile});
             ++tile;
         }

@@ -95,7 +95,7 @@ void addPortraits(Node& layer, float delay) {
                              {.name = "anime", .at = Point{frame.width, 0}, .z = kPortraitStripZ});
     for (int i = 1; i <= GameEffect::kCharacterPictures; ++i) {
         const Point at{kPortraitWidth * (static_cast<float>(i) - 0.5f), frame.height / 2};
-        strip.add(engine::Sprite::fromFile("anime/char" + std::to_string(i) + ".jpg"),
+        strip.add(GameEffect::createCharacterPicture(i),
                   {.name = "portrait" + std::to_string(i), .at = at, .scale = 0.6667f, .z = i});
     }
     strip.run(act::sequence({act::delay(delay), act::moveTo(kPortraitPassSeconds, {-length, 0})}));

@@ -1,4 +1,6 @@
 #include "battle_fixture.h"
+#include "effects/ending.h"
+#include "effects/text.h"
 #include "engine/io/store.h"
 
 namespace {
@@ -15,6 +17,26 @@ TEST(OpeningTest, PlaysForFortyThreeSecondsAndLeadsToTheTitle) {
     EXPECT_EQ(driver.screen(), Screen::Opening);
     EXPECT_FALSE(game().hollowTiles.empty());
     driver.waitFor(Screen::Title, 2.5f);
+}
+
+TEST(OpeningTest, NamesTheCastInTheLanguageThatIsSet) {
+    for (const auto& [english, bernhardt] : {std::pair{true, "Bernhardt"}, {false, "伯恩哈特"}}) {
+        play::Driver driver;
+        GameEffect::settings::setEnglish(english);
+        driver.waitFor(Screen::Opening);
+        const auto nameOn = [&driver](int number) {
+            const std::string path = "anime/portrait" + std::to_string(number) + "/" + GameEffect::kPictureNameLabel;
+            return dynamic_cast<engine::Text*>(driver.find(path));
+        };
+        for (int number = 1; number <= GameEffect::kCharacterPictures; ++number) {
+            EXPECT_EQ(nameOn(number)->text(), GameEffect::getRoleName(kPictureRoles.at(number - 1)));
+        }
+        EXPECT_EQ(nameOn(17)->text(), bernhardt);
+        // The names pass with their pictures.
+        ASSERT_TRUE(waitUntil([&] { return support::centerOf(*nameOn(17)).x < 420; }));
+        EXPECT_NEAR(support::centerOf(*nameOn(17)).y, 36, 1);
+        support::screenshot(std::string("opening_cast_") + (english ? "english" : "chinese"));
+    }
 }
 
 TEST(OpeningTest, EndsAtATapOnAPanelToo) {
