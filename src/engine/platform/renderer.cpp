@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/platform/cpu_drawing.h"
+
 namespace engine {
 namespace {
 
@@ -37,7 +39,7 @@ std::vector<int> cellTriangles(const GridShake& shake) {
 
 }  // namespace
 
-Renderer Renderer::software() {
+Renderer Renderer::software(bool throughSdl) {
     static const std::shared_ptr<SDL_Renderer> renderer = [] {
         // It only ever draws on textures, but SDL wants a surface to start from.
         const std::shared_ptr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, sdl::kPixelFormat),
@@ -45,25 +47,18 @@ Renderer Renderer::software() {
         return std::shared_ptr<SDL_Renderer>(SDL_CreateSoftwareRenderer(surface.get()),
                                              [surface](SDL_Renderer* owned) { SDL_DestroyRenderer(owned); });
     }();
-    return Renderer(renderer);
+    Renderer software(renderer);
+    software.inMemory_ = !throughSdl;
+    return software;
 }
 
 void Renderer::render(const Canvas& frame, const PixelRect& screen, const DamageGrid* damage) {
     resize(screen);
     SDL_SetRenderTarget(renderer_.get(), picture_.get());
     for (const PixelRect& area : damage ? damage->damage() : std::vector{screen})
-        drawRectangle({.target = area, .paint = {kBlack}});
+        draw({.target = area, .paint = {kBlack}, .covered = area});
     for (const DrawCommand& command : frame.commands()) {
-        if (damage && !damage->touchesDamage(command.covered)) continue;
-        const SDL_Rect clip = sdl::toSdl(command.covered);
-        SDL_RenderSetClipRect(renderer_.get(), &clip);
-        if (command.texture) {
-            drawTexture(command);
-        } else if (command.isShake()) {
-            drawShake(command);
-        } else {
-            drawRectangle(command);
-        }
+        if (!damage || damage->touchesDamage(command.covered)) draw(command);
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
@@ -72,6 +67,38 @@ void Renderer::resize(const PixelRect& screen) {
     if (picture_ && screen == screen_) return;
     screen_ = screen;
     picture_ = sdl::createTexture(renderer_, SDL_TEXTUREACCESS_TARGET, screen.width, screen.height);
+    if (inMemory_) memory_ = Image::blank(screen.width, screen.height);
+}
+
+void Renderer::draw(const DrawCommand& command) {
+    if (!inMemory_) return drawWithSdl(command);
+    const PixelArea<const uint32_t> picture =
+        command.texture ? command.texture->pixelsOnSoftware(renderer_) : PixelArea<const uint32_t>{};
+    const PixelArea<uint32_t> frame{memory_.pixels.data(), memory_.width, memory_.width, memory_.height};
+    if (drawOnProcessor(command, picture, frame)) return;
+
+    // SDL draws on its own picture, which is brought up to date where the command may change it, and then read back.
+    const PixelRect area = (command.isShake() ? screen_ : command.covered).intersection(screen_);
+    if (area.empty()) return;
+    uint32_t* corner = &memory_.at(area.x, area.y);
+    const int pitch = memory_.width * sdl::kBytesPerPixel;
+    const SDL_Rect rect = sdl::toSdl(area);
+    SDL_UpdateTexture(picture_.get(), &rect, corner, pitch);
+    drawWithSdl(command);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_RenderReadPixels(renderer_.get(), &rect, sdl::kPixelFormat, corner, pitch);
+}
+
+void Renderer::drawWithSdl(const DrawCommand& command) {
+    const SDL_Rect clip = sdl::toSdl(command.covered);
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    if (command.texture) {
+        drawTexture(command);
+    } else if (command.isShake()) {
+        drawShake(command);
+    } else {
+        drawRectangle(command);
+    }
 }
 
 void Renderer::drawTexture(const DrawCommand& command) {
@@ -80,8 +107,7 @@ void Renderer::drawTexture(const DrawCommand& command) {
     const auto [color, opacity] = command.paint;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(opacity));
-    const bool covers = command.texture->isOpaque() && opacity == kOpaque && command.angle == 0;
-    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, covers(command) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
     // Enlarged pictures keep their hard pixels; reduced ones would lose whole lines without smoothing.
     const bool reduced = command.target.width < command.source.width && command.target.height < command.source.height;
@@ -120,14 +146,20 @@ void Renderer::drawShake(const DrawCommand& command) {
 }
 
 void Renderer::copyTo(SDL_Surface& surface, const PixelRect& area) {
-    const SDL_Rect rect = sdl::toSdl(area.intersection({0, 0, surface.w, surface.h}));
+    const SDL_Rect rect = sdl::toSdl(area.intersection({0, 0, surface.w, surface.h}).intersection(screen_));
     if (SDL_RectEmpty(&rect)) return;
     auto* corner =
         static_cast<uint8_t*>(surface.pixels) + rect.y * surface.pitch + rect.x * surface.format->BytesPerPixel;
-    SDL_RenderReadPixels(renderer_.get(), &rect, surface.format->format, corner, surface.pitch);
+    if (inMemory_) {
+        SDL_ConvertPixels(rect.w, rect.h, sdl::kPixelFormat, &memory_.at(rect.x, rect.y),
+                          memory_.width * sdl::kBytesPerPixel, surface.format->format, corner, surface.pitch);
+    } else {
+        SDL_RenderReadPixels(renderer_.get(), &rect, surface.format->format, corner, surface.pitch);
+    }
 }
 
 Image Renderer::read() {
+    if (inMemory_) return memory_;
     Image image = Image::blank(screen_.width, screen_.height);
     SDL_RenderReadPixels(renderer_.get(), nullptr, sdl::kPixelFormat, image.pixels.data(),
                          image.width * sdl::kBytesPerPixel);

@@ -8,8 +8,9 @@ namespace engine {
 /// Carries out a frame's commands with an SDL renderer, on a picture of its own.
 class Renderer {
 public:
-    /// SDL's software renderer. There is one, so that a texture serves all views.
-    static Renderer software();
+    /// SDL's software renderer. There is one, so that a texture serves all views. Unless `throughSdl`, the picture
+    /// lies in memory and most commands are drawn on it directly, with the pixels that SDL would give them.
+    static Renderer software(bool throughSdl = false);
 
     explicit Renderer(std::shared_ptr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {}
 
@@ -24,6 +25,8 @@ public:
 
 private:
     void resize(const PixelRect& screen);
+    void draw(const DrawCommand& command);
+    void drawWithSdl(const DrawCommand& command);
     void drawTexture(const DrawCommand& command);
     void drawRectangle(const DrawCommand& command);
     void drawShake(const DrawCommand& command);
@@ -31,6 +34,8 @@ private:
     std::shared_ptr<SDL_Renderer> renderer_;
     std::shared_ptr<SDL_Texture> picture_;
     PixelRect screen_;
+    bool inMemory_ = false;
+    Image memory_;
 };
 
 }  // namespace engine

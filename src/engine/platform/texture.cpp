@@ -108,9 +108,21 @@ SDL_Texture* Texture::upload(const std::shared_ptr<SDL_Renderer>& renderer) {
         uploaded_ = sdl::createTexture(renderer, SDL_TEXTUREACCESS_STREAMING, image_.width, image_.height);
         if (uploaded_)
             SDL_UpdateTexture(uploaded_.get(), nullptr, image_.pixels.data(), image_.width * sdl::kBytesPerPixel);
+        uploadedTo_ = renderer.get();
         image_ = {};
     }
     return uploaded_.get();
+}
+
+PixelArea<const uint32_t> Texture::pixelsOnSoftware(const std::shared_ptr<SDL_Renderer>& renderer) {
+    SDL_Texture* texture = upload(renderer);
+    void* pixels = nullptr;
+    int pitch = 0;
+    // The software renderer keeps a texture as a surface and lends out its pixels, which stay where they are.
+    if (!texture || uploadedTo_ != renderer.get() || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return {};
+    SDL_UnlockTexture(texture);
+    return {static_cast<const uint32_t*>(pixels), pitch / sdl::kBytesPerPixel, static_cast<int>(size_.width),
+            static_cast<int>(size_.height)};
 }
 
 }  // namespace engine

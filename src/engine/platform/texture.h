@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -32,6 +33,17 @@ struct Image {
     Image resampled(int newWidth, int newHeight) const;
 };
 
+/// Pixels in memory, each 0xAARRGGBB, with `pitch` pixels from one row to the next.
+template <class Pixel>
+struct PixelArea {
+    Pixel* pixels = nullptr;
+    int pitch = 0;
+    int width = 0;
+    int height = 0;
+
+    Pixel* row(int y) const { return pixels + static_cast<ptrdiff_t>(y) * pitch; }
+};
+
 /// An image that can be drawn. Its pixels move to the renderer when it is first drawn.
 class Texture {
 public:
@@ -42,12 +54,15 @@ public:
 
     /// The renderer's copy, or null when it cannot hold one.
     SDL_Texture* upload(const std::shared_ptr<SDL_Renderer>& renderer);
+    /// The pixels of a copy that SDL's software renderer holds, as it holds them; nothing for another renderer.
+    PixelArea<const uint32_t> pixelsOnSoftware(const std::shared_ptr<SDL_Renderer>& renderer);
 
 private:
     Image image_;
     Size size_;
     bool opaque_;
     std::shared_ptr<SDL_Texture> uploaded_;
+    const SDL_Renderer* uploadedTo_ = nullptr;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace {
 
 class OffscreenView : public RenderedView {
 public:
-    explicit OffscreenView(Size size) : RenderedView(Renderer::software()), size_(size) {}
+    OffscreenView(Size size, bool allThroughSdl) : RenderedView(Renderer::software(allThroughSdl)), size_(size) {}
 
     Size frameSize() const override { return size_; }
     std::optional<ViewEvent> waitEvent(double) override { return std::nullopt; }
@@ -21,8 +21,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<View> View::offscreen(Size size) {
-    return std::make_unique<OffscreenView>(size);
+std::unique_ptr<View> View::offscreen(Size size, bool allThroughSdl) {
+    return std::make_unique<OffscreenView>(size, allThroughSdl);
 }
 
 void View::setDesignResolution(Size size, ResolutionPolicy policy) {

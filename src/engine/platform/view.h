@@ -30,7 +30,9 @@ class View {
 public:
     /// Throws std::runtime_error when there is no display.
     static std::unique_ptr<View> openWindow(const std::string& title, Size size, ContextAttributes attributes = {});
-    static std::unique_ptr<View> offscreen(Size size);
+    /// Draws in memory. With `allThroughSdl` SDL draws every command, as it does with a GPU, rather than most of them
+    /// being drawn directly, to the same pixels.
+    static std::unique_ptr<View> offscreen(Size size, bool allThroughSdl = false);
 
     virtual ~View() = default;
 

@@ -121,6 +121,8 @@ private:
 
     std::optional<ViewEvent> setMinimised(bool minimised) {
         if (std::exchange(minimised_, minimised) == minimised) return std::nullopt;
+        // What the window showed before it was hidden may be gone.
+        if (!minimised) invalidate();
         return ViewEvent{minimised ? Kind::Background : Kind::Foreground};
     }
 

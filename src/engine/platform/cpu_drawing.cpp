@@ -1,0 +1,201 @@
+#include "engine/platform/cpu_drawing.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kFull = 255;
+constexpr uint32_t kOpaqueAlpha = 0xff000000;
+
+uint32_t channel(uint32_t pixel, int shift) {
+    return pixel >> shift & kFull;
+}
+
+// A pixel's four channels, each in 16 bits of its own, so that one multiplication scales them all.
+constexpr uint64_t kChannels = 0x00ff00ff00ff00ff;
+
+uint64_t spread(uint32_t pixel) {
+    uint64_t wide = pixel;
+    wide = (wide | wide << 16) & 0x0000ffff0000ffff;
+    return (wide | wide << 8) & kChannels;
+}
+
+uint32_t gather(uint64_t wide) {
+    wide = (wide | wide >> 8) & 0x0000ffff0000ffff;
+    return static_cast<uint32_t>(wide | wide >> 16);
+}
+
+/// Each channel divided by 255, rounded down, as long as none exceeds 65534.
+uint64_t divideBy255(uint64_t wide) {
+    return (wide + 0x0001000100010001 + (wide >> 8 & kChannels)) >> 8 & kChannels;
+}
+
+uint64_t shiftDown(uint64_t wide) {
+    return wide >> 8 & kChannels;
+}
+
+uint32_t tint(uint32_t pixel, Color color) {
+    return (pixel & kOpaqueAlpha) | (channel(pixel, 16) * color.r / kFull) << 16 |
+           (channel(pixel, 8) * color.g / kFull) << 8 | channel(pixel, 0) * color.b / kFull;
+}
+
+// The ways in which SDL's blitters join a picture's pixel with the one below. Each gives SDL's value to the bit.
+
+struct Copy {
+    uint32_t operator()(uint32_t picture, uint32_t /*below*/) const { return picture; }
+};
+
+/// An opaque picture in another colour.
+struct Tint {
+    uint32_t operator()(uint32_t picture, uint32_t /*below*/) const { return tint(picture, color); }
+
+    Color color;
+};
+
+/// A picture with its own transparency, neither tinted nor faded nor scaled. SDL's blitter for it shifts where the
+/// others divide by 255, and takes the picture's alpha as full in the mix of the alphas.
+struct Blend {
+    uint32_t operator()(uint32_t picture, uint32_t below) const {
+        const uint32_t alpha = picture >> 24;
+        if (alpha == 0) return below;
+        if (alpha == kFull) return picture;
+        return gather(shiftDown(spread(picture | kOpaqueAlpha) * alpha) + shiftDown(spread(below) * (kFull - alpha)));
+    }
+};
+
+/// Any other picture that blends: tinted, faded, or scaled. Its colour is weighed by its alpha, and then what is
+/// below by the rest. Neighbours often share a pixel, whose weighed colour is kept.
+class Modulated {
+public:
+    Modulated(Color color, uint32_t opacity) : color_(color), opacity_(opacity) {}
+
+    uint32_t operator()(uint32_t picture, uint32_t below) {
+        if (picture != picture_) {
+            picture_ = picture;
+            alpha_ = (picture >> 24) * opacity_ / kFull;
+            const uint32_t colored = color_ == kWhite ? picture : tint(picture, color_);
+            weighed_ = divideBy255(spread(colored | kOpaqueAlpha) * alpha_);
+        }
+        if (alpha_ == 0) return below;
+        return gather(weighed_ + divideBy255(spread(below) * (kFull - alpha_)));
+    }
+
+private:
+    Color color_;
+    uint32_t opacity_;
+    uint32_t picture_ = 0;  // clear, so that it shows what is below
+    uint32_t alpha_ = 0;
+    uint64_t weighed_ = 0;
+};
+
+/// Which pixel of the picture each pixel along one axis of the target shows. SDL steps through the picture in
+/// sixteenths of sixteen bits, starting half a step in, which is not always the nearest pixel. A mirrored picture is
+/// enlarged first and then mirrored.
+class Axis {
+public:
+    Axis(int sourceStart, int sourceLength, int targetStart, int targetLength, bool mirrored)
+        : sourceStart_(sourceStart),
+          targetStart_(targetStart),
+          last_(targetLength - 1),
+          mirrored_(mirrored),
+          step_((static_cast<uint32_t>(sourceLength) << 16) / static_cast<uint32_t>(targetLength)) {}
+
+    int operator()(int target) const {
+        const auto offset = static_cast<uint32_t>(mirrored_ ? last_ - (target - targetStart_) : target - targetStart_);
+        return sourceStart_ + static_cast<int>((step_ / 2 + offset * step_) >> 16);
+    }
+
+    bool isStraight() const { return step_ == 1 << 16 && !mirrored_; }
+
+private:
+    int sourceStart_;
+    int targetStart_;
+    int last_;
+    bool mirrored_;
+    uint32_t step_;
+};
+
+template <class Mix>
+void drawArea(Mix mix, const Axis& across, const Axis& down, const PixelRect& area,
+              const PixelArea<const uint32_t>& picture, const PixelArea<uint32_t>& frame) {
+    thread_local std::vector<int> columns;
+    columns.resize(area.width);
+    for (int x = 0; x < area.width; ++x) columns[x] = across(area.x + x);
+    const bool straight = across.isStraight();
+
+    const uint32_t* lastSource = nullptr;
+    const uint32_t* lastDrawn = nullptr;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const uint32_t* source = picture.row(down(y));
+        uint32_t* out = frame.row(y) + area.x;
+        if constexpr (std::is_same_v<Mix, Copy> || std::is_same_v<Mix, Tint>) {
+            // What lies below does not matter, so a row that shows the same pixels again is copied.
+            if (source == lastSource) {
+                std::memcpy(out, lastDrawn, area.width * sizeof(uint32_t));
+                continue;
+            }
+            lastSource = source;
+            lastDrawn = out;
+            if (std::is_same_v<Mix, Copy> && straight) {
+                std::memcpy(out, source + columns[0], area.width * sizeof(uint32_t));
+                continue;
+            }
+        }
+        for (int x = 0; x < area.width; ++x) out[x] = mix(source[columns[x]], out[x]);
+    }
+}
+
+}  // namespace
+
+bool covers(const DrawCommand& command) {
+    return command.texture && command.texture->isOpaque() && command.paint.opacity == kOpaque && command.angle == 0;
+}
+
+bool drawOnProcessor(const DrawCommand& command, const PixelArea<const uint32_t>& picture,
+                     const PixelArea<uint32_t>& frame) {
+    const PixelRect area = command.covered.intersection({0, 0, frame.width, frame.height});
+    const auto [color, opacity] = command.paint;
+    if (!command.texture) {
+        if (command.isShake() || opacity != kOpaque) return false;
+        const uint32_t pixel = kOpaqueAlpha | color.r << 16 | color.g << 8 | color.b;
+        for (int y = area.y; y < area.y + area.height; ++y) std::fill_n(frame.row(y) + area.x, area.width, pixel);
+        return true;
+    }
+
+    const PixelRect& source = command.source;
+    const PixelRect& target = command.target;
+    if (command.angle != 0 || !picture.pixels || source.empty() || target.empty()) return false;
+    if (source.intersection({0, 0, picture.width, picture.height}) != source) return false;
+    if (target.width < source.width && target.height < source.height) return false;  // SDL smooths it
+    const Axis across(source.x, source.width, target.x, target.width, command.flipX);
+    const Axis down(source.y, source.height, target.y, target.height, command.flipY);
+
+    // SDL scales a picture that leaves the frame, or that it mirrors, apart and then cuts it to the pixel, and blends
+    // it as if it were not scaled. One that the clip cuts inside the frame it cuts before, rounding.
+    bool scaled = false;
+    if ((target.width != source.width || target.height != source.height) && !command.flipX && !command.flipY) {
+        const bool leavesFrame = target.x < 0 || target.y < 0 || target.x + target.width > frame.width ||
+                                 target.y + target.height > frame.height;
+        if (!leavesFrame && area != target) return false;
+        scaled = !leavesFrame;
+    }
+    if (area.empty()) return true;
+
+    if (covers(command)) {
+        if (color == kWhite) {
+            drawArea(Copy{}, across, down, area, picture, frame);
+        } else {
+            drawArea(Tint{color}, across, down, area, picture, frame);
+        }
+    } else if (color == kWhite && opacity == kOpaque && !scaled) {
+        drawArea(Blend{}, across, down, area, picture, frame);
+    } else {
+        drawArea(Modulated{color, static_cast<uint32_t>(opacity)}, across, down, area, picture, frame);
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/platform/canvas.h"
+
+namespace engine {
+
+/// Whether a picture replaces what lies below it rather than blending with it.
+bool covers(const DrawCommand& command);
+
+/// Draws a command on the frame, cut to `command.covered`, giving each pixel exactly the value that SDL's software
+/// renderer gives it, several times faster. Returns false, having drawn nothing, for what SDL draws by other means:
+/// shakes, turned or reduced pictures, scaled ones that the clip cuts, and translucent rectangles.
+bool drawOnProcessor(const DrawCommand& command, const PixelArea<const uint32_t>& picture,
+                     const PixelArea<uint32_t>& frame);
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/view.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr PixelRect kScreen{0, 0, 72, 40};
+
+/// Frames of random pictures, placed, enlarged, mirrored, tinted, faded and cut at random, with a few of the kinds
+/// that only SDL draws among them.
+class RandomFrames {
+public:
+    explicit RandomFrames(unsigned seed) : random_(seed) {
+        for (int kind = 0; kind < 3; ++kind) pictures_.push_back(picture(kind));
+    }
+
+    Canvas next() {
+        Canvas canvas(kScreen);
+        // What lies below differs from pixel to pixel, in its alpha too.
+        canvas.stamp(std::make_shared<Texture>(noise(kScreen.width, kScreen.height, 2)), {0, 0}, {});
+        for (int i = 0; i < 40; ++i) add(canvas);
+        return canvas;
+    }
+
+private:
+    int between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+
+    /// Kind 0 is opaque; kind 1 is clear, solid or in between at random; kind 2 any alpha at all.
+    Image noise(int width, int height, int kind) {
+        Image image = Image::blank(width, height);
+        for (uint32_t& pixel : image.pixels) {
+            const int clearOrSolid = between(0, 2);
+            const uint32_t alpha = kind == 0                        ? 255
+                                   : kind == 2 || clearOrSolid == 2 ? between(0, 255)
+                                                                    : clearOrSolid * 255;
+            pixel = alpha << 24 | (static_cast<uint32_t>(between(0, 0xffffff)));
+        }
+        return image;
+    }
+
+    std::shared_ptr<Texture> picture(int kind) {
+        return std::make_shared<Texture>(noise(between(3, 9), between(3, 9), kind));
+    }
+
+    void add(Canvas& canvas) {
+        const bool cut = between(0, 3) == 0;
+        canvas.setClip(cut ? PixelRect{between(0, 30), between(0, 20), between(5, 50), between(5, 30)} : kScreen);
+        const Color color = between(0, 1)
+                                ? kWhite
+                                : Color{static_cast<uint8_t>(between(0, 255)), static_cast<uint8_t>(between(0, 255)),
+                                        static_cast<uint8_t>(between(0, 255))};
+        const Paint paint{color, between(0, 1) ? kOpaque : between(0, 255)};
+        switch (between(0, 19)) {
+            case 0: return canvas.fill(paint);
+            case 1: return canvas.shake({3, 2, 2.5f, static_cast<unsigned>(between(0, 99))});
+            default: break;
+        }
+        const std::shared_ptr<Texture>& texture = pictures_[between(0, 2)];
+        const PixelRect whole = Canvas::snap(Rect::of(texture->size()));
+        const int x = between(0, whole.width - 1), y = between(0, whole.height - 1);
+        const Rect source = PixelRect{x, y, between(1, whole.width - x), between(1, whole.height - y)}.toRect();
+        // Mostly as large or twice as large; sometimes much larger, reduced, uneven or turned.
+        const float scales[] = {1, 1, 1, 2, 2, 2, 3, 0.5f, 1.5f, 2.7f, 0.8f, 17};
+        const float across = scales[between(0, 11)], down = between(0, 3) ? across : scales[between(0, 11)];
+        const float mirrorX = between(0, 3) ? 1 : -1, mirrorY = between(0, 3) ? 1 : -1;
+        Transform transform{{across * mirrorX, 0},
+                            {0, -down * mirrorY},
+                            {static_cast<float>(between(-10, 70)), static_cast<float>(between(-10, 50))}};
+        if (between(0, 14) == 0) transform = transform * Transform{{0, 1}, {-1, 0}, {}};
+        canvas.draw(texture, source, transform, {0, 0, source.width, source.height}, paint);
+    }
+
+    std::minstd_rand random_;
+    std::vector<std::shared_ptr<Texture>> pictures_;
+};
+
+TEST(CpuDrawing, GivesEveryPixelTheValueThatSdlGivesIt) {
+    const Size size{static_cast<float>(kScreen.width), static_cast<float>(kScreen.height)};
+    const auto direct = View::offscreen(size);
+    const auto throughSdl = View::offscreen(size, true);
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        RandomFrames frames(seed);
+        const Canvas frame = frames.next();
+        const Image mine = direct->capture(frame), sdl = throughSdl->capture(frame);
+        ASSERT_EQ(mine.pixels.size(), sdl.pixels.size());
+        for (size_t pixel = 0; pixel < mine.pixels.size(); ++pixel) {
+            ASSERT_EQ(mine.pixels[pixel], sdl.pixels[pixel])
+                << "seed " << seed << ", at " << pixel % kScreen.width << ", " << pixel / kScreen.width;
+        }
+    }
+}
+
+}  // namespace
