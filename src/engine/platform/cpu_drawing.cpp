@@ -155,13 +155,20 @@ bool covers(const DrawCommand& command) {
 }
 
 bool drawOnProcessor(const DrawCommand& command, const PixelArea<const uint32_t>& picture,
-                     const PixelArea<uint32_t>& frame) {
+                     const PixelArea<uint32_t>& frame, std::span<const PixelRect> within) {
     const PixelRect area = command.covered.intersection({0, 0, frame.width, frame.height});
+    const auto forParts = [&](const auto& draw) {
+        for (const PixelRect& limit : within) {
+            if (const PixelRect part = area.intersection(limit); !part.empty()) draw(part);
+        }
+    };
     const auto [color, opacity] = command.paint;
     if (!command.texture) {
         if (command.isShake() || opacity != kOpaque) return false;
         const uint32_t pixel = kOpaqueAlpha | color.r << 16 | color.g << 8 | color.b;
-        for (int y = area.y; y < area.y + area.height; ++y) std::fill_n(frame.row(y) + area.x, area.width, pixel);
+        forParts([&](const PixelRect& part) {
+            for (int y = part.y; y < part.y + part.height; ++y) std::fill_n(frame.row(y) + part.x, part.width, pixel);
+        });
         return true;
     }
 
@@ -182,18 +189,19 @@ bool drawOnProcessor(const DrawCommand& command, const PixelArea<const uint32_t>
         if (!leavesFrame && area != target) return false;
         scaled = !leavesFrame;
     }
-    if (area.empty()) return true;
-
+    const auto drawParts = [&](const auto& mix) {
+        forParts([&](const PixelRect& part) { drawArea(mix, across, down, part, picture, frame); });
+    };
     if (covers(command)) {
         if (color == kWhite) {
-            drawArea(Copy{}, across, down, area, picture, frame);
+            drawParts(Copy{});
         } else {
-            drawArea(Tint{color}, across, down, area, picture, frame);
+            drawParts(Tint{color});
         }
     } else if (color == kWhite && opacity == kOpaque && !scaled) {
-        drawArea(Blend{}, across, down, area, picture, frame);
+        drawParts(Blend{});
     } else {
-        drawArea(Modulated{color, static_cast<uint32_t>(opacity)}, across, down, area, picture, frame);
+        drawParts(Modulated{color, static_cast<uint32_t>(opacity)});
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/platform/canvas.h"
 
 namespace engine {
@@ -7,10 +9,11 @@ namespace engine {
 /// Whether a picture replaces what lies below it rather than blending with it.
 bool covers(const DrawCommand& command);
 
-/// Draws a command on the frame, cut to `command.covered`, giving each pixel exactly the value that SDL's software
-/// renderer gives it, several times faster. Returns false, having drawn nothing, for what SDL draws by other means:
-/// shakes, turned or reduced pictures, scaled ones that the clip cuts, and translucent rectangles.
+/// Draws a command on the frame, cut to `command.covered` and to the areas `within`, giving each pixel exactly the
+/// value that SDL's software renderer gives it, several times faster. Returns false, having drawn nothing, for what
+/// SDL draws by other means: shakes, turned or reduced pictures, scaled ones that the clip cuts, and translucent
+/// rectangles.
 bool drawOnProcessor(const DrawCommand& command, const PixelArea<const uint32_t>& picture,
-                     const PixelArea<uint32_t>& frame);
+                     const PixelArea<uint32_t>& frame, std::span<const PixelRect> within);
 
 }  // namespace engine

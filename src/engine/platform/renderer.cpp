@@ -55,10 +55,11 @@ Renderer Renderer::software(bool throughSdl) {
 void Renderer::render(const Canvas& frame, const PixelRect& screen, const DamageGrid* damage) {
     resize(screen);
     SDL_SetRenderTarget(renderer_.get(), picture_.get());
-    for (const PixelRect& area : damage ? damage->damage() : std::vector{screen})
-        draw({.target = area, .paint = {kBlack}, .covered = area});
+    // Outside the damage nothing needs to be right, so what is drawn in memory stays within it.
+    const std::vector<PixelRect> damaged = damage ? damage->damage() : std::vector{screen};
+    for (const PixelRect& area : damaged) draw({.target = area, .paint = {kBlack}, .covered = area}, {&area, 1});
     for (const DrawCommand& command : frame.commands()) {
-        if (!damage || damage->touchesDamage(command.covered)) draw(command);
+        if (!damage || damage->touchesDamage(command.covered)) draw(command, damaged);
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
@@ -70,12 +71,12 @@ void Renderer::resize(const PixelRect& screen) {
     if (inMemory_) memory_ = Image::blank(screen.width, screen.height);
 }
 
-void Renderer::draw(const DrawCommand& command) {
+void Renderer::draw(const DrawCommand& command, std::span<const PixelRect> within) {
     if (!inMemory_) return drawWithSdl(command);
     const PixelArea<const uint32_t> picture =
         command.texture ? command.texture->pixelsOnSoftware(renderer_) : PixelArea<const uint32_t>{};
     const PixelArea<uint32_t> frame{memory_.pixels.data(), memory_.width, memory_.width, memory_.height};
-    if (drawOnProcessor(command, picture, frame)) return;
+    if (drawOnProcessor(command, picture, frame, within)) return;
 
     // SDL draws on its own picture, which is brought up to date where the command may change it, and then read back.
     const PixelRect area = (command.isShake() ? screen_ : command.covered).intersection(screen_);

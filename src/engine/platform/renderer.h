@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/platform/damage_grid.h"
 #include "engine/platform/sdl.h"
 
@@ -25,7 +27,7 @@ public:
 
 private:
     void resize(const PixelRect& screen);
-    void draw(const DrawCommand& command);
+    void draw(const DrawCommand& command, std::span<const PixelRect> within);
     void drawWithSdl(const DrawCommand& command);
     void drawTexture(const DrawCommand& command);
     void drawRectangle(const DrawCommand& command);
