@@ -125,6 +125,22 @@ void equip(Driver& driver, int rosterKey, int kind, int item) {
     require(worn() == item, "item " + std::to_string(item) + " was not put on");
 }
 
+/// What the shop sells can always be bought again, so none of it is kept in store.
+void sellWhatIsLeft(Driver& driver) {
+    for (int kind : kItemKinds) {
+        for (auto entry = GameLogic::getInventory(kind).begin(); entry != GameLogic::getInventory(kind).end();) {
+            const auto [slot, item] = *entry++;
+            if (GameLogic::getCost(kind, item) <= 0) continue;
+            const int gold = GameLogic::get_G();
+            driver.tap(kInventoryStrips.at(kind), slot);
+            driver.tap(kSell);
+            if (driver.shows("questionDialog")) driver.answer(true);
+            require(GameLogic::get_G() == gold + GameLogic::getSalePrice(kind, item),
+                    "item " + std::to_string(item) + " was not sold");
+        }
+    }
+}
+
 void hire(Driver& driver, int rosterKey, int whim) {
     const UnitRecord commander = commanderRow(rosterKey);
     const auto rate = [&](int type) {
@@ -172,6 +188,7 @@ void outfitArmy(Session& session) {
         const auto outfit = chooseOutfit(key, threat);
         for (int kind : kItemKinds) equip(driver, key, kind, outfit.at(kind));
     });
+    sellWhatIsLeft(driver);
     // A last look at each, before setting out.
     forEachCommander([&](int key) { session.photograph("outfit-" + std::to_string(key)); });
 }
