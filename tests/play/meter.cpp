@@ -1,5 +1,6 @@
 #include "play/meter.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <iomanip>
@@ -34,11 +35,7 @@ void TickMeter::step(const Driver& driver, float seconds) {
     hasTicked_ = false;
     const double start = threadMilliseconds();
     engine::Director::getInstance().step(seconds);
-    if (const double spent = hasTicked_ ? threadMilliseconds() - start : 0; spent > slowestMilliseconds_) {
-        slowestMilliseconds_ = spent;
-        stage_ = stage;
-        turn_ = turn;
-    }
+    if (hasTicked_) record({threadMilliseconds() - start, stage, turn});
     if (driver.screen() == Screen::Battle && followed_.expired()) follow(driver.layer());
 }
 
@@ -48,11 +45,30 @@ void TickMeter::follow(engine::Node& layer) {
     layer.schedule("tickMeter", StageScene::kMainLoopInterval, [this] { hasTicked_ = true; });
 }
 
-std::string TickMeter::slowestTick() const {
+void TickMeter::record(const Tick& tick) {
+    constexpr size_t kKept = 6;  // the slowest and the five after it
+    const auto place =
+        std::ranges::find_if(slowest_, [&](const Tick& slower) { return tick.milliseconds > slower.milliseconds; });
+    if (place == slowest_.end() && slowest_.size() == kKept) return;
+    slowest_.insert(place, tick);
+    if (slowest_.size() > kKept) slowest_.pop_back();
+}
+
+std::string TickMeter::describe(const Tick& tick) {
     std::ostringstream text;
-    text << std::fixed << std::setprecision(1) << slowestMilliseconds_ << " ms (stage " << stage_ << ", turn " << turn_
-         << ")";
+    text << std::fixed << std::setprecision(1) << tick.milliseconds << " ms (stage " << tick.stage << ", turn "
+         << tick.turn << ")";
     return text.str();
+}
+
+std::string TickMeter::slowestTick() const {
+    return describe(slowest_.empty() ? Tick{} : slowest_.front());
+}
+
+std::string TickMeter::nextSlowestTicks() const {
+    std::string text;
+    for (size_t rank = 1; rank < slowest_.size(); ++rank) text += (rank > 1 ? ", " : "") + describe(slowest_[rank]);
+    return text;
 }
 
 long residentMemory() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "play/driver.h"
 
@@ -15,15 +16,24 @@ public:
 
     /// Such as "2.1 ms (stage 22, turn 3)".
     std::string slowestTick() const;
+    /// The ones that come after it, slowest first, such as "2.0 ms (stage 21, turn 9), 1.9 ms (stage 3, turn 1)".
+    std::string nextSlowestTicks() const;
 
 private:
+    struct Tick {
+        double milliseconds = 0;
+        int stage = 0;
+        int turn = 0;
+    };
+
     void follow(engine::Node& layer);
+    void record(const Tick& tick);
+    static std::string describe(const Tick& tick);
 
     std::weak_ptr<engine::Node> followed_;
     bool hasTicked_ = false;
-    double slowestMilliseconds_ = 0;
-    int stage_ = 0;
-    int turn_ = 0;
+    /// The slowest few, slowest first.
+    std::vector<Tick> slowest_;
 };
 
 /// The memory of this process, in MiB.

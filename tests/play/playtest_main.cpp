@@ -31,6 +31,7 @@ bool attempt(const std::function<bool()>& play) {
 
 bool reportObservations(const play::Session& session) {
     std::cout << "slowest main-loop tick: " << session.meter().slowestTick() << '\n'
+              << "next slowest: " << session.meter().nextSlowestTicks() << '\n'
               << "peak memory: " << play::peakMemory() << " MiB\n";
     for (const std::string& asset : session.watchdog().missedAssets()) std::cout << "FAILED: missed " << asset << '\n';
     return session.watchdog().missedAssets().empty();
