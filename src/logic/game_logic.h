@@ -433,8 +433,10 @@ public:
     static bool flushSlot(int slot);
     static bool haveGame(int slot);
     static bool haveContinue();
-    /// Nothing for an empty slot.
+    /// Nothing for an empty slot. It reads only the heading of the save, not the army.
     static std::optional<SlotSummary> getSlotSummary(int slot);
+    /// How many commanders the slot holds; 0 when it is empty or its army cannot be read.
+    static int countSavedCommanders(int slot);
 
     // Names of pictures (pictures.cpp)
 

@@ -252,6 +252,5 @@ struct SpriteKey {
 struct SlotSummary {
     int stage = 0;
     int turn = 0;
-    std::string date;    ///< YYYY-MM-DD hh:mm:ss
-    int commanders = 0;  ///< how many the slot holds; 0 when it cannot be read
+    std::string date;  ///< YYYY-MM-DD hh:mm:ss
 };

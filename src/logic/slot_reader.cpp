@@ -201,9 +201,12 @@ bool SavedGame::fitsBoard(int tileCount) const {
 std::optional<SlotSummary> GameLogic::getSlotSummary(int slot) {
     if (!haveGame(slot)) return std::nullopt;
     const engine::Store& store = engine::Store::getInstance();
-    const auto entries = readEntries(slot);
     return SlotSummary{.stage = store.getInt(key(slot, kStage)),
                        .turn = store.getInt(key(slot, kTurn)),
-                       .date = store.getString(key(slot, kDate)),
-                       .commanders = entries ? static_cast<int>(std::ranges::count_if(*entries, isCommanderEntry)) : 0};
+                       .date = store.getString(key(slot, kDate))};
+}
+
+int GameLogic::countSavedCommanders(int slot) {
+    const auto entries = haveGame(slot) ? readEntries(slot) : std::nullopt;
+    return entries ? static_cast<int>(std::ranges::count_if(*entries, isCommanderEntry)) : 0;
 }

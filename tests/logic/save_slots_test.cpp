@@ -134,7 +134,7 @@ TEST_F(SaveSlots, AnArmyComesBackWithItsSlotsRenumbered) {
     ASSERT_TRUE(Game::saveGame(kArmySlot, false));
     const SlotSummary summary = Game::getSlotSummary(kArmySlot).value();
     EXPECT_EQ(summary.stage, kFirstStage);
-    EXPECT_EQ(summary.commanders, 2);
+    EXPECT_EQ(Game::countSavedCommanders(kArmySlot), 2);
     EXPECT_THAT(summary.date, testing::MatchesRegex("[0-9]{4}(-[0-9]{2}){2} [0-9]{2}(:[0-9]{2}){2}"));
 
     Game::newGame(false, false);
@@ -149,6 +149,7 @@ TEST_F(SaveSlots, AnArmyComesBackWithItsSlotsRenumbered) {
 
     Game::deleteGame(kArmySlot);
     EXPECT_FALSE(Game::getSlotSummary(kArmySlot));
+    EXPECT_EQ(Game::countSavedCommanders(kArmySlot), 0);
     EXPECT_FALSE(Game::loadGame(kArmySlot, false));
 }
 

@@ -58,7 +58,7 @@ void recordLoadCallback(Node& layer) {
     const int slot = selectedSlot(layer);
     if (slot == kNoSlot || isBusy() || !GameLogic::haveGame(slot)) return refuse();
     // An army without a commander could not be shown on the preparation screen.
-    if (GameLogic::getSlotSummary(slot)->commanders == 0 || !GameLogic::loadGame(slot, slot == kContinueSlot)) {
+    if (GameLogic::countSavedCommanders(slot) == 0 || !GameLogic::loadGame(slot, slot == kContinueSlot)) {
         log::warn("The saved game \"" + slotTitle(slot) + "\" (slot " + Help::intToString(slot) + ") is damaged");
         return refuse();
     }
