@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <future>
 #ifdef __GLIBC__
@@ -26,6 +27,14 @@ struct Load {
     std::function<void()> done;
 };
 
+/// A picture that is decoded ahead, for a screen or a frame list to come.
+struct Preload {
+    std::string picture;
+    std::future<Image> image;
+    /// The frame list, read already, that the picture is for. Without one, the picture is kept for good.
+    std::optional<std::pair<std::string, PropertyList>> sheet;
+};
+
 /// A frame list that has been read, with the picture that its frames share.
 struct Sheet {
     std::shared_ptr<Texture> texture;
@@ -38,6 +47,8 @@ struct Caches {
     std::set<std::string> brokenFiles;
     std::vector<std::shared_ptr<Texture>> preloaded;
     std::vector<Load> loads;
+    /// Decoded on other threads; nothing waits for them.
+    std::vector<Preload> preloads;
     std::map<std::string, Sheet> sheets;
     std::unordered_map<std::string, SpriteFrame> frames;
     /// The frames of trimmed sheets, and the sheet to read again when one is asked for.
@@ -69,6 +80,28 @@ std::shared_ptr<Texture> findOrDecode(const std::string& name, Decode decode) {
         assets::reportMissed(name, error.what());
     }
     return texture;
+}
+
+/// Null unless something holds the picture.
+std::shared_ptr<Texture> findShown(const std::string& name) {
+    const auto known = caches().textures.find(name);
+    return known == caches().textures.end() ? nullptr : known->second.lock();
+}
+
+void keep(std::shared_ptr<Texture> texture) {
+    if (std::ranges::count(caches().preloaded, texture) == 0) caches().preloaded.push_back(std::move(texture));
+}
+
+std::future<Image> decodeAhead(const std::string& name) {
+    return std::async(std::launch::async, Image::load, assets::path(name));
+}
+
+std::vector<Preload>::iterator findPreload(const std::string& picture) {
+    return std::ranges::find(caches().preloads, picture, &Preload::picture);
+}
+
+bool isDecoded(const Preload& preload) {
+    return preload.image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 /// The numbers of a text such as "{{0,0},{48,48}}", or nothing unless there are that many.
@@ -105,11 +138,14 @@ std::optional<SpriteFrame> readFrame(const PropertyList& entry, const std::share
     return SpriteFrame{texture, {fullWidth, fullHeight}, trimmed, {x, y}, rotated};
 }
 
-void readSheet(const std::string& name, Sheet& sheet) {
-    const PropertyList list = PropertyList::load(name);
+std::string pictureOf(const std::string& sheetName, const PropertyList& list) {
     const std::string& picture = list["metadata"]["textureFileName"].text;
-    sheet.texture = textureCache::get(picture.empty() ? std::filesystem::path(name).replace_extension(".png").string()
-                                                      : assets::beside(name, picture));
+    return picture.empty() ? std::filesystem::path(sheetName).replace_extension(".png").string()
+                           : assets::beside(sheetName, picture);
+}
+
+void readSheet(const std::string& name, const PropertyList& list, Sheet& sheet) {
+    sheet.texture = textureCache::get(pictureOf(name, list));
     for (const auto& [frameName, entry] : list["frames"].entries) {
         if (auto frame = readFrame(entry, sheet.texture)) {
             caches().frames.insert_or_assign(frameName, std::move(*frame));
@@ -131,6 +167,16 @@ bool isUnused(const Sheet& sheet) {
     return sheet.texture.use_count() == 1 + std::ranges::count_if(sheet.frames, sharesPicture);
 }
 
+void addReadSheet(const std::string& name, const PropertyList& list) {
+    if (const auto [sheet, isNew] = caches().sheets.try_emplace(name); isNew) readSheet(name, list, sheet->second);
+}
+
+void completePreload(Preload& preload) {
+    const std::shared_ptr<Texture> texture = findOrDecode(preload.picture, [&] { return preload.image.get(); });
+    if (!preload.sheet) return keep(texture);
+    addReadSheet(preload.sheet->first, preload.sheet->second);
+}
+
 /// Reads the trimmed sheet that held the frame again.
 void restoreFrame(const std::string& frameName) {
     if (const auto trimmed = caches().trimmedFrames.find(frameName); trimmed != caches().trimmedFrames.end()) {
@@ -141,29 +187,71 @@ void restoreFrame(const std::string& frameName) {
 }  // namespace
 
 std::shared_ptr<Texture> textureCache::get(const std::string& name) {
-    return findOrDecode(name, [&] { return Image::load(assets::path(name)); });
+    const auto pending = findPreload(name);
+    if (pending == caches().preloads.end() || findShown(name)) {
+        return findOrDecode(name, [&] { return Image::load(assets::path(name)); });
+    }
+    // A picture that is being decoded ahead is waited for, not decoded twice.
+    Preload ahead = std::move(*pending);
+    caches().preloads.erase(pending);
+    std::shared_ptr<Texture> texture = findOrDecode(name, [&] { return ahead.image.get(); });
+    if (!ahead.sheet) keep(texture);
+    return texture;
 }
 
 void textureCache::loadAsync(const std::string& name, std::function<void()> done) {
-    caches().loads.push_back({name, std::async(std::launch::async, Image::load, assets::path(name)), std::move(done)});
+    caches().loads.push_back({name, decodeAhead(name), std::move(done)});
+}
+
+void textureCache::preload(const std::string& name) {
+    if (auto texture = findShown(name)) return keep(std::move(texture));
+    if (caches().brokenFiles.contains(name) || findPreload(name) != caches().preloads.end()) return;
+    caches().preloads.push_back({name, decodeAhead(name), std::nullopt});
 }
 
 void textureCache::completeLoads() {
     for (Load& load : std::exchange(caches().loads, {})) {
-        caches().preloaded.push_back(findOrDecode(load.name, [&] { return load.image.get(); }));
+        keep(findOrDecode(load.name, [&] { return load.image.get(); }));
         load.done();
     }
+    // Completing one may ask for another picture, which may change the list.
+    std::vector<Preload> decoded;
+    for (auto preload = caches().preloads.begin(); preload != caches().preloads.end();) {
+        if (!isDecoded(*preload)) {
+            ++preload;
+            continue;
+        }
+        decoded.push_back(std::move(*preload));
+        preload = caches().preloads.erase(preload);
+    }
+    for (Preload& preload : decoded) completePreload(preload);
 }
 
 bool textureCache::isLoading() {
-    return !caches().loads.empty();
+    return !caches().loads.empty() || !caches().preloads.empty();
 }
 
 void frameCache::addSheet(const std::string& name) {
     try {
-        if (const auto [sheet, isNew] = caches().sheets.try_emplace(name); isNew) readSheet(name, sheet->second);
+        if (!caches().sheets.contains(name)) addReadSheet(name, PropertyList::load(name));
     } catch (const FileError& error) {
+        caches().sheets.try_emplace(name);
         assets::reportMissed(name, error.what());
+    }
+}
+
+void frameCache::preloadSheet(const std::string& name) {
+    const auto isAsked = [&](const Preload& preload) { return preload.sheet && preload.sheet->first == name; };
+    if (caches().sheets.contains(name) || std::ranges::any_of(caches().preloads, isAsked)) return;
+    try {
+        PropertyList list = PropertyList::load(name);
+        std::string picture = pictureOf(name, list);
+        if (!findShown(picture) && !caches().brokenFiles.contains(picture) &&
+            findPreload(picture) == caches().preloads.end()) {
+            caches().preloads.push_back({picture, decodeAhead(picture), std::pair{name, std::move(list)}});
+        }
+    } catch (const FileError&) {
+        // Reported when the sheet is asked for.
     }
 }
 

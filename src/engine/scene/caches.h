@@ -16,7 +16,11 @@ std::shared_ptr<Texture> get(const std::string& name);
 /// in the order of the requests, and also when the load failed.
 void loadAsync(const std::string& name, std::function<void()> done);
 
-/// The director's share: completes the loads that were asked for before this frame.
+/// Keeps the picture for good, for a screen to come. Unless something shows it already, it is decoded on another
+/// thread and taken in the first frame after that; nothing waits for it, but `get` waits rather than decode it twice.
+void preload(const std::string& name);
+
+/// The director's share: completes the loads that were asked for before this frame, and the preloads that are done.
 void completeLoads();
 bool isLoading();
 
@@ -28,6 +32,9 @@ namespace engine::frameCache {
 /// Loads a frame list such as "icons.plist", unless it is loaded. A damaged one is reported and counts as loaded.
 void addSheet(const std::string& name);
 bool hasSheet(const std::string& name);
+/// Reads the frame list at once and decodes its picture on another thread, for frames that are shown shortly. The
+/// sheet is added in the first frame after the picture is decoded; asked for sooner, it waits for the decoding.
+void preloadSheet(const std::string& name);
 
 bool has(const std::string& frameName);
 /// A blank frame, reported as missed, when there is none of that name.

@@ -22,6 +22,9 @@ constexpr Point kScreenCenter{400, 240};
 constexpr float kOpeningMoveIn = 0.4f;
 constexpr int kCoverZ = 1;
 constexpr int kMenuZ = 10;
+/// The title comes back after each defeat and the slot screen after each victory. Their pictures are kept, so that
+/// the frame that leaves a battle need not decode them.
+constexpr const char* kReturningPictures[] = {"anime/cover0.jpg", "anime/coverBG.jpg"};
 
 bool hasShownOpening() {
     return GameLogic::getInstance()->titleMode != 0;
@@ -85,6 +88,7 @@ void StartScene::startLoading() {
         if (!frameCache::hasSheet(sheet + ".plist")) textureCache::loadAsync(sheet + ".png", loadingCallBack);
     }
     if (!frameCache::hasSheet("map_units.plist")) configuration::load(GameEffect::kTextTable);
+    for (const char* picture : kReturningPictures) textureCache::preload(picture);
 }
 
 void StartScene::loadingCallBack() {

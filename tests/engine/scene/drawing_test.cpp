@@ -1,3 +1,5 @@
+#include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -35,6 +37,29 @@ protected:
     }
 
     Sprite* addPicture() { return layer->add(Sprite::fromFile("p.png"), {.at = Point{100, 100}, .scale = 10}); }
+
+    /// "q.plist", whose one frame "q1.png" is the whole of "q.png", a copy of "p.png".
+    void addSheetFile() {
+        std::filesystem::copy_file(pack.path() / "p.png", pack.path() / "q.png");
+        pack.write("q.plist", R"(<plist><dict><key>frames</key><dict>
+            <key>q1.png</key><dict><key>frame</key><string>{{0,0},{2,2}}</string></dict></dict></dict></plist>)");
+    }
+
+    /// Steps, as frames come in real time, until what is decoded ahead is in.
+    static void waitForDecoding() {
+        for (int frame = 0; frame < 5000 && textureCache::isLoading(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            wait();
+        }
+        EXPECT_FALSE(textureCache::isLoading());
+    }
+
+    void showAlone(const Ref<Sprite>& sprite) {
+        const auto scene = Scene::create();
+        scene->add(sprite, {.at = Point{100, 100}, .scale = 10});
+        director.replaceScene(scene);
+        wait();
+    }
 
     support::TempDir pack;
 };
@@ -103,6 +128,38 @@ TEST_F(DrawingTest, AnAsynchronousLoadCallsBackOnTheMainThreadAndKeepsThePicture
     std::filesystem::remove(pack.path() / "p.png");
     addPicture();
     EXPECT_EQ(around(100, 100), (std::array{kRed, kGreen, kBlue, kWhite}));
+}
+
+TEST_F(DrawingTest, APreloadedPictureIsKeptForGoodAndAPreloadedSheetGoesWithTheScenes) {
+    addSheetFile();
+    pack.write("bad.png", "rubbish");
+    textureCache::preload("p.png");
+    textureCache::preload("bad.png");
+    frameCache::preloadSheet("q.plist");
+    EXPECT_FALSE(frameCache::hasSheet("q.plist"));
+    waitForDecoding();
+    EXPECT_TRUE(frameCache::hasSheet("q.plist"));
+    EXPECT_THAT(assets::missed(), ElementsAre("bad.png"));
+    for (const char* file : {"p.png", "q.png"}) std::filesystem::remove(pack.path() / file);
+
+    director.replaceScene(Scene::create());
+    wait(0.1f);
+    EXPECT_FALSE(frameCache::hasSheet("q.plist"));
+    showAlone(Sprite::fromFile("p.png"));
+    EXPECT_EQ(around(100, 100), (std::array{kRed, kGreen, kBlue, kWhite}));
+    textureCache::preload("bad.png");
+    EXPECT_FALSE(textureCache::isLoading());
+    EXPECT_THAT(assets::missed(), ElementsAre("bad.png"));
+}
+
+TEST_F(DrawingTest, ASheetAskedForWhileItsPictureIsDecodedAheadWaitsForIt) {
+    addSheetFile();
+    frameCache::preloadSheet("q.plist");
+    frameCache::addSheet("q.plist");
+    showAlone(Sprite::fromFrame("q1.png"));
+    EXPECT_EQ(around(100, 100), (std::array{kRed, kGreen, kBlue, kWhite}));
+    waitForDecoding();
+    EXPECT_THAT(assets::missed(), testing::IsEmpty());
 }
 
 TEST_F(DrawingTest, ABitmapFontReadsAsFontToolsWriteIt) {
