@@ -80,9 +80,14 @@ void flySparks(const Cast& cast, const SpellSparks& look) {
     }
 }
 
+constexpr std::array kBlasts{Clip{"Armageddon1", 19}, Clip{"Armageddon2", 12}};
+
+std::string sealOf(int spell) {
+    return Help::lookUp(GameLogic::getInstance()->magicData, spell).en;
+}
+
 void turnSeal(const Cast& cast, int spell) {
-    Sprite* seal =
-        prepareMagicTotem(cast.layer, cast.target, Help::lookUp(GameLogic::getInstance()->magicData, spell).en);
+    Sprite* seal = prepareMagicTotem(cast.layer, cast.target, sealOf(spell));
     seal->setScale(0.5f);
     // Only the ground darkens: the seal and the units stay lit.
     getOverlay(cast.map, Overlay::Cover).setZ(kSealZ - 1);
@@ -96,7 +101,6 @@ void turnSeal(const Cast& cast, int spell) {
 }
 
 void unleashCataclysm(const Cast& cast) {
-    static constexpr std::array kBlasts{Clip{"Armageddon1", 19}, Clip{"Armageddon2", 12}};
     cast.map.parent()->run(act::shakyGrid(3, 10, 10, 5));
     for (int tile : cast.area) {
         // One tile in three is spared.
@@ -107,6 +111,18 @@ void unleashCataclysm(const Cast& cast) {
 }
 
 }  // namespace
+
+void prepareMagic(int spell) {
+    const SpellScript& script = getSpellScript(spell);
+    std::vector<std::string> sheets;
+    for (const SpellPicture& picture : script.pictures) sheets.emplace_back(picture.clip.name);
+    if (!script.sparks.sparks.empty()) sheets.emplace_back(script.sparks.clip.name);
+    if (script.flourish == SpellScript::kSeal) sheets.push_back(sealOf(spell));
+    if (script.flourish == SpellScript::kCataclysm) {
+        for (const Clip& blast : kBlasts) sheets.emplace_back(blast.name);
+    }
+    for (const std::string& sheet : sheets) frameCache::preloadSheet(sheet + ".plist");
+}
 
 void showMagic(Node& layer, int casterTag, int spell, int targetTile, const TileSet& area) {
     const SpellScript& script = getSpellScript(spell);

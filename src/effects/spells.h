@@ -8,6 +8,8 @@
 
 namespace GameEffect {
 
+/// Starts decoding the spell's pictures on another thread, so that showing it soon after need not wait for them.
+void prepareMagic(int spell);
 /// Plays a spell's pictures and sounds over the layer's map. It changes no unit. The caster may be -1.
 void showMagic(engine::Node& layer, int casterTag, int spell, int targetTile, const std::set<int>& area);
 

@@ -167,6 +167,8 @@ void StageScene::castMagic(Node& layer, const SpellCast& cast, int nextState, fl
         setMagicEffect(layer, caster, cast.power, cast.spell, cast.area);
         tearGround(layer, cast);
     };
+    // The aiming, half a second at least, gives the pictures time to be decoded.
+    GameEffect::prepareMagic(cast.spell);
     const Aiming aiming = aim(layer, cast.casterTile, cast.targetTile, delay);
     const GameEffect::MagicDelay timing = GameEffect::getMagicDelay(cast.spell);
 
