@@ -69,6 +69,14 @@ Image Image::load(const std::filesystem::path& file) {
     return image;
 }
 
+Image Image::loadOnOwnThread(const std::filesystem::path& file) {
+    // SDL keeps an error message for each thread, and frees it by itself only on threads that SDL started.
+    struct ThreadEnd {
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+    } threadEnd;
+    return load(file);
+}
+
 void Image::savePng(const std::filesystem::path& file) const {
     const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), width, height,
                                                                   32, width * sdl::kBytesPerPixel, sdl::kPixelFormat));

@@ -23,6 +23,8 @@ struct Image {
     static Image blank(int width, int height);
     /// Reads a PNG or JPEG file, on any thread. Throws FileError.
     static Image load(const std::filesystem::path& file);
+    /// `load` as the whole work of a thread that the program started, which it leaves with nothing of the decoder's.
+    static Image loadOnOwnThread(const std::filesystem::path& file);
     /// Throws FileError.
     void savePng(const std::filesystem::path& file) const;
 

@@ -93,7 +93,7 @@ void keep(std::shared_ptr<Texture> texture) {
 }
 
 std::future<Image> decodeAhead(const std::string& name) {
-    return std::async(std::launch::async, Image::load, assets::path(name));
+    return std::async(std::launch::async, Image::loadOnOwnThread, assets::path(name));
 }
 
 std::vector<Preload>::iterator findPreload(const std::string& picture) {
