@@ -11,6 +11,8 @@ inline constexpr const char* kGridName = "grid";
 inline constexpr const char* kStageMapName = "stageMap";
 inline constexpr const char* kCursorName = "cursor";
 inline constexpr const char* kStarName = "star";
+/// On the layer, at the left: the map leaves a band there only while this panel covers it.
+inline constexpr const char* kCommanderPanelName = "CmdInfo";
 
 /// In tiles.
 struct BoardSize {
@@ -36,10 +38,13 @@ int convertPostionToTile(const engine::TileMap& map, engine::Point point);
 engine::Point convertTileToPostion(const engine::TileMap& map, int tile);
 
 void moveCursor(engine::TileMap& map, int tile);
-/// Centres the point as far as the map's edges allow, and returns the seconds that takes.
-/// With `jump` a far point is reached at once.
+/// Centres the point as far as the map's edges allow, and returns the seconds that takes. The map may leave the
+/// commander panel's width free at the left while that panel stands, or while a target is picked. With `jump` a far
+/// point is reached at once.
 float rollStageMap(engine::TileMap& map, engine::Point point, bool jump);
 /// Returns the seconds that the scroll takes.
 float moveMapAndCursor(engine::TileMap& map, int tile, bool scroll);
+/// Takes the map back to the window's left edge, when it stands out from under a commander's panel that has gone.
+void closeBand(engine::TileMap& map);
 
 }  // namespace GameEffect

@@ -19,11 +19,11 @@ TEST_F(Overlays, PointsAndTilesConvertBothWays) {
 }
 
 TEST_F(Overlays, ScrollingStopsAtThePanelsAndJumpsOnlyWhenFar) {
-    GameLogic::set_TN(1);
+    layer->add(Node::create(), {.name = kCommanderPanelName});
     const float seconds = rollStageMap(*map, {0, 0}, true);
     EXPECT_NEAR(seconds, 0.3f * 168 / (std::hypot(552.0f, 480.0f) / 2), 0.001f);
     wait(seconds + 0.1f);
-    EXPECT_NEAR(map->position().x, 168, 0.01f);
+    EXPECT_NEAR(map->position().x, 168, 0.01f) << "the commander's panel covers the band";
     EXPECT_NEAR(map->position().y, 0, 0.01f);
 
     const Point farCorner{map->size().width, map->size().height};
@@ -33,14 +33,31 @@ TEST_F(Overlays, ScrollingStopsAtThePanelsAndJumpsOnlyWhenFar) {
     EXPECT_FALSE(map->hasActions());
 }
 
-TEST_F(Overlays, BeforeTheBattleTheMapKeepsToTheLeftEdge) {
-    GameLogic::set_TN(0);
+TEST_F(Overlays, WithoutTheCommandersPanelTheMapKeepsToTheLeftEdge) {
     rollStageMap(*map, {0, 0}, true);
     wait(1);
-    EXPECT_EQ(map->position(), (Point{0, 0})) << "no commander's panel covers a band at the left";
+    EXPECT_EQ(map->position(), (Point{0, 0})) << "nothing covers a band at the left";
+
+    layer->add(Node::create(), {.name = kCommanderPanelName});
+    rollStageMap(*map, {0, 0}, true);
+    wait(1);
+    layer->removeChild(kCommanderPanelName);
+    closeBand(*map);
+    wait(1);
+    EXPECT_EQ(map->position(), (Point{0, 0})) << "the band goes with the panel";
+}
+
+TEST_F(Overlays, ANewScrollTakesThePlaceOfOneOnItsWay) {
     const Point farCorner{map->size().width, map->size().height};
-    rollStageMap(*map, farCorner, true);
-    EXPECT_EQ(map->position() + farCorner * 2, (Point{720, 480})) << "the menu stays at the right";
+    const Point middle = farCorner * 0.5f;
+    for (bool jump : {true, false}) {
+        map->setPosition({0, 0});
+        ASSERT_GT(rollStageMap(*map, farCorner, false), 1);
+        wait(0.1f);
+        rollStageMap(*map, middle, jump);
+        wait(5);
+        EXPECT_EQ(map->position(), (Point{400, 240} - middle * 2)) << "the scrolls must not add up, jump " << jump;
+    }
 }
 
 TEST_F(Overlays, MarksGoAsFarAsTheirSpritesLast) {

@@ -20,7 +20,7 @@ namespace act = engine::act;
 
 inline constexpr const char* kUnitMenu = "menu";
 inline constexpr const char* kSystemMenu = "sysMenu";
-inline constexpr const char* kCommanderPanel = "CmdInfo";
+inline constexpr const char* kCommanderPanel = GameEffect::kCommanderPanelName;
 inline constexpr const char* kTroopPanel = "mercInfo";
 inline constexpr const char* kTerrainPanel = "terrInfo";
 inline constexpr const char* kSpellList = "magicInfo";

@@ -74,8 +74,9 @@ float StageScene::setFocus(Node& layer, int tile, bool scroll) {
     engine::TileMap& map = mapOf(layer);
     GameEffect::hideFlag(map);
     GameEffect::hideCommandRanges(map);
-    const float seconds = GameEffect::moveMapAndCursor(map, tile, scroll);
 
+    // The panels come first: the map may stand out from under the commander's panel only while it is there.
+    const bool hadPanel = layer.child(kCommanderPanel) != nullptr;
     const int tag = GameEffect::getSPbyTag(layer, GameLogic::getTag(tile)) ? GameLogic::getTag(tile) : kNone;
     if (tag == kNone) {
         bindRoleInfo(layer, nullptr, PanelStyle::Battle);
@@ -86,7 +87,10 @@ float StageScene::setFocus(Node& layer, int tile, bool scroll) {
     }
     bindMercInfo(layer, tag == kNone || GameLogic::isCommander(tag) ? kNone : tag);
     bindTerrInfo(layer, tile, tag);
-    return seconds;
+    // Without a scroll the band that the panel covered goes with it, but a map that the player has dragged stays
+    // where he put it.
+    if (!scroll && hadPanel && !layer.child(kCommanderPanel)) GameEffect::closeBand(map);
+    return GameEffect::moveMapAndCursor(map, tile, scroll);
 }
 
 void StageScene::bindRoleInfo(Node& layer, const UnitRecord* commander, PanelStyle style) {

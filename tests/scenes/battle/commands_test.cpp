@@ -132,4 +132,29 @@ TEST_F(CommandsTest, OnlyEmptyGroundDragsTheMap) {
     EXPECT_EQ(driver.map().position(), before + (engine::Point{30, -20}));
 }
 
+TEST_F(CommandsTest, TheMapStandsOutFromUnderTheCommandersPanelOnlyWhileItIsThere) {
+    const int edge = at(-15);
+    const int scout = add({.tile = edge + 1});
+    field(scout, PROP_ACT) = 1;
+    start();
+    const auto left = [&] {
+        wait(1);
+        return driver.map().position().x;
+    };
+    driver.tapTile(tileOf(scout));
+    EXPECT_EQ(left(), battle::kFieldLeft) << "the scout's panel covers the band";
+    driver.tapTile(edge + 4);
+    EXPECT_FALSE(driver.shows("CmdInfo"));
+    EXPECT_EQ(left(), 0) << "the band goes with the panel";
+
+    support::drag({400, 300}, {460, 300});
+    driver.tapTile(edge + 6);
+    EXPECT_EQ(left(), 60) << "but the map stays where the player has dragged it";
+
+    command(hero, "fight");
+    driver.tapTile(edge);
+    EXPECT_FALSE(driver.shows("CmdInfo"));
+    EXPECT_EQ(left(), battle::kFieldLeft) << "a target at the left edge comes out to the field";
+}
+
 }  // namespace

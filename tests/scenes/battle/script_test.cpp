@@ -126,6 +126,16 @@ TEST_F(ScriptTest, FallenCharactersReturnAsleepUnlessARuneStoneIsSpent) {
     EXPECT_TRUE(battle::canAct(scott));
 }
 
+TEST_F(ScriptTest, AnEntranceAtTheLeftEdgeLeavesNoBandThere) {
+    game().stageCmds[7] = {{"num", CLASS_SERGEANT}, {"gid", at(-15)}, {"fac", FACTION_ENEMY}, {"turn", 2}};
+    start();
+    queue({{{"action", PROC_ENTER}, {"type", REF_STAGE}, {"num", 7}}});
+    ASSERT_TRUE(waitUntil([] { return !GameLogic::isTileEpt(at(-15)); }));
+    wait(0.5f);
+    EXPECT_FALSE(driver.find("CmdInfo"));
+    EXPECT_EQ(driver.map().position().x, 0) << "the view turns to the newcomer, but no panel covers a band at the left";
+}
+
 TEST_F(ScriptTest, CharacterWhoSitsTheStageOutIsKeptOnceAndStaysOffTheMap) {
     game().stageInfo.at(kFirstStage).team = 0;
     game().roster[0] = {{"role", ROLE_HEIN}, {"num", CLASS_WARLOCK}, {"lv", 1}, {"team", 1}};
