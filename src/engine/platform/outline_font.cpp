@@ -1,5 +1,7 @@
 #include <cmath>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include <SDL_ttf.h>
 
@@ -42,9 +44,13 @@ public:
     Image draw(const std::string& line, Point pixelsPerEm) {
         // At one point, the resolution alone sets the size, and each axis has its own.
         const auto dotsPerInch = [](float pixels) { return static_cast<unsigned>(std::lround(pixels * 72)); };
-        if (pixelsPerEm.x < 1 || pixelsPerEm.y < 1 ||
-            TTF_SetFontSizeDPI(drawing_.get(), 1, dotsPerInch(pixelsPerEm.x), dotsPerInch(pixelsPerEm.y)) != 0) {
-            return {};
+        if (pixelsPerEm.x < 1 || pixelsPerEm.y < 1) return {};
+        const std::pair resolution{dotsPerInch(pixelsPerEm.x), dotsPerInch(pixelsPerEm.y)};
+        // Setting the size empties the cache of rendered glyphs, even when the size stays the same.
+        if (resolution != drawnAt_) {
+            drawnAt_.reset();
+            if (TTF_SetFontSizeDPI(drawing_.get(), 1, resolution.first, resolution.second) != 0) return {};
+            drawnAt_ = resolution;
         }
         return sdl::toImage(sdl::Surface(TTF_RenderUTF8_Blended(drawing_.get(), line.c_str(), {255, 255, 255, 255})));
     }
@@ -61,6 +67,8 @@ private:
 
     FontHandle measuring_;
     FontHandle drawing_;
+    /// The resolution that `drawing_` is set to, if any.
+    std::optional<std::pair<unsigned, unsigned>> drawnAt_;
     std::unordered_map<char32_t, int> advances_;
 };
 
