@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/platform/font.h"
 #include "logic/game_logic.h"
 #include "play/driver.h"
 
@@ -64,5 +65,25 @@ void FrameWhileWaiting(benchmark::State& state) {
     }
 }
 BENCHMARK(FrameWhileWaiting)->Unit(benchmark::kMillisecond);
+
+/// Lines of text that have not been shown before, as the first frame of a screen of lists renders them, in the two
+/// fonts of the game's texts.
+void NewLinesOfText(benchmark::State& state) {
+    constexpr int kLinesOnAScreen = 40;
+    play::Driver driver;
+    const auto fonts = {engine::Font::outline(GameLogic::fontName, 20),
+                        engine::Font::outline(engine::Font::kDefaultFile, 20)};
+    long round = 0;
+    for (auto _ : state) {
+        for (int line = 0; line < kLinesOnAScreen; ++line) {
+            for (const auto& font : fonts) {
+                benchmark::DoNotOptimize(
+                    font->render("Hired " + std::to_string(round++) + " lancers, 120 gold", {1, 1}));
+            }
+        }
+        engine::Font::trimCache();
+    }
+}
+BENCHMARK(NewLinesOfText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
