@@ -55,6 +55,7 @@ Compass::Compass(GameEffect::BoardSize board, const UnitRecord& unit, const Plac
 }
 
 int Dispatcher::leewayAt(int tile, const Goals& goals) const {
+    if (goals.menaces.contains(GameLogic::getTag(tile))) return 0;
     int leeway = kThreatRadius;
     for (int ward : goals.wards) {
         if (sideOf(ward) != FACTION_ALLY) continue;

@@ -55,7 +55,9 @@ void Forecast::addThreats(int enemy) {
     if (GameLogic::hasStatus(enemy, PROP_SLEEP)) return;
     const TileList stands = standsOf(enemy);
     if (const int spell = dearestAttackSpell(enemy); spell != kNone) {
-        cover(stands, {1, GameLogic::getCastDistance(enemy, spell).max}, {enemy, spell});
+        // An area spell reaches as far beyond the tile it is aimed at as it spreads.
+        const int spread = isAreaSpell(spell) ? GameLogic::getCastRange(enemy) : 0;
+        cover(stands, {1, GameLogic::getCastDistance(enemy, spell).max + spread}, {enemy, spell});
     } else {
         cover(stands, GameLogic::getATRange(enemy), {enemy, kNone});
     }
@@ -83,6 +85,12 @@ float Forecast::spell(int caster, int spell, int victim) const {
     const int tile = tileOf(victim);
     return static_cast<float>(GameLogic::getMagicDamage(spell, GameLogic::getTerrainByGid(tile),
                                                         GameLogic::pty(caster, PROP_MP), tile, board_.width));
+}
+
+std::vector<int> Forecast::threatsTo(int tile) const {
+    std::vector<int> tags;
+    for (const Threat& threat : threats_[tile]) tags.push_back(threat.tag);
+    return tags;
 }
 
 float Forecast::danger(int tag, int tile) const {

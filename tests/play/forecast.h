@@ -27,6 +27,8 @@ public:
     float spell(int caster, int spell, int victim) const;
     /// The hit points that the unit stands to lose on the tile before its next turn.
     float danger(int tag, int tile) const;
+    /// The enemies who may strike the tile in their next phase.
+    std::vector<int> threatsTo(int tile) const;
 
 private:
     struct Threat {

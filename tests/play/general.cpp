@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "logic/help.h"
+#include "logic/tactics.h"
 #include "scenes/battle/battlefield.h"
 
 using namespace battle;
@@ -19,6 +20,10 @@ constexpr float kRescueHaste = 3;
 constexpr float kDetour = 8;
 /// After so many turns in which nobody falls, the player's caution halves with each one.
 constexpr int kPatientTurns = 3;
+/// The share of their hit points that the wards in the player's command, and those in the computer's, have left in a
+/// battle that stands well.
+constexpr float kHaleWard = 0.6f;
+constexpr float kHaleAlly = 0.35f;
 
 /// The sturdiest first: they open the way and get the foremost tiles.
 int frailty(const UnitRecord& commander) {
@@ -55,7 +60,7 @@ bool General::deploy() {
         const RosterRecord& record = game().roster.at(key);
         const int destination = findDestination(record["role"]);
         const Compass way(board_, GameLogic::createCMD(record),
-                          destination ? Compass::Places{{destination, 0}} : dispatcher.enemies(Goals::read()));
+                          destination ? Compass::Places{{destination, 0}} : dispatcher.enemies(readGoals()));
         const int tile = std::ranges::min(free, {}, [&](int each) { return way.distanceFrom(each); });
         dispatcher.claim(way.placeFrom(tile));
         hand_.deploy(key, free.extract(tile).value());
@@ -74,6 +79,23 @@ bool General::playTurn() {
     return hand_.settle();
 }
 
+bool General::standsWell() const {
+    const Goals goals = readGoals();
+    return std::ranges::all_of(goals.wards, [](int ward) {
+        return !isStanding(ward) || healthOf(ward) >= (sideOf(ward) == FACTION_ALLY ? kHaleAlly : kHaleWard);
+    });
+}
+
+Goals General::readGoals() const {
+    Goals goals = Goals::read();
+    for (int ward : goals.wards) {
+        if (sideOf(ward) != FACTION_ALLY || !isStanding(ward)) continue;
+        const Forecast forecast(board_, tileOf(ward));
+        for (int tag : forecast.threatsTo(tileOf(ward))) goals.menaces.insert(tag);
+    }
+    return goals;
+}
+
 float General::caution() const {
     const int fretting = goals_.holdOut ? 0 : std::max(quietTurns_ - kPatientTurns, 0);
     return std::ldexp(temper_.caution, -fretting);
@@ -83,14 +105,14 @@ float General::caution() const {
 bool General::carryOut(const Command& command) {
     hand_.perform(command);
     if (!hand_.settle() || GameLogic::get_TN() != turn_) return false;
-    goals_ = Goals::read();
+    goals_ = readGoals();
     return true;
 }
 
 /// Troops that find nothing worth striking are left to follow their standing order.
 bool General::leadSquad(int commander, Dispatcher& dispatcher) {
     if (!isStanding(commander)) return true;
-    goals_ = Goals::read();
+    goals_ = readGoals();
     const OBJECTIVE order = goals_.destinations.contains(commander) ? OBJECTIVE_MOVE : OBJECTIVE_AUTO;
     if (GameLogic::pty(commander, PROP_ORDER) != order) hand_.giveOrder(commander, order);
 

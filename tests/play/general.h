@@ -20,6 +20,8 @@ public:
     bool deploy();
     /// From the player's phase to the next.
     bool playTurn();
+    /// Those whose fall loses the stage are hale.
+    bool standsWell() const;
 
 private:
     bool carryOut(const Command& command);
@@ -28,6 +30,8 @@ private:
     bool strikeWithTroops(int commander, bool withinCommandRange);
     Command planCommander(int commander, Dispatcher& dispatcher) const;
     float caution() const;
+    /// The stage's goals, and who threatens the wards that the computer leads.
+    Goals readGoals() const;
 
     Driver& driver_;
     Hand hand_;

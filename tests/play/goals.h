@@ -13,6 +13,7 @@ struct Goals {
     std::set<int> wards;              ///< those whose fall loses the stage
     std::set<int> quarry;             ///< enemies whose fall wins it, or whose arrival somewhere loses it
     std::set<int> ambushes;           ///< the tiles on which enemies are about to enter
+    std::set<int> menaces;            ///< enemies who may strike a ward in their next phase
     bool holdOut = false;             ///< it is won by lasting long enough
 
     static Goals read();

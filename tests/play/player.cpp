@@ -10,7 +10,8 @@ namespace play {
 namespace {
 
 constexpr int kSlot = kContinueSlot + 1;
-constexpr int kSuspendTurn = 3;
+/// A suspended battle that has been lost from so often is given up for the start of the stage.
+constexpr int kTriesFromCheckpoint = 3;
 /// For the stages that have no limit of their own.
 constexpr int kMostTurns = 100;
 /// How long the player looks at a screen before touching it.
@@ -71,36 +72,61 @@ void Player::prepare() {
 }
 
 bool Player::winStage() {
-    Driver& driver = session_.driver();
     stage_ = GameLogic::get_SN();
+    checkpoint_ = 0;
+    bool resumed = false;
     for (int attempt = 0;; ++attempt) {
         outcome_ = "stuck";
-        prepare();
-        const bool won = fight(attempt == 0 ? Temper{} : anotherTemper(session_));
+        if (!resumed) prepare();
+        const bool won = fight(attempt == 0 ? Temper{} : anotherTemper(session_), resumed);
         outcome_ = won ? "won" : "lost";
         std::cout << verdict() << (won ? "" : " by " + causeOfDefeat()) << ", " << GameLogic::get_G() << " gold, "
                   << residentMemory() << " MiB" << std::endl;
         if (won || attempt == reloadsAllowed_) return won;
 
         ++reloads_;
-        if (GameLogic::haveGame(kSlot)) {
-            driver.load(kSlot);
-        } else {
-            driver.tap("menu/Easy");
-        }
+        resumed = tryAgain();
     }
 }
 
-bool Player::fight(Temper temper) {
+bool Player::tryAgain() {
+    Driver& driver = session_.driver();
+    if (checkpoint_ > 0 && triesFromCheckpoint_++ < kTriesFromCheckpoint) {
+        std::cout << "  again from turn " << checkpoint_ << std::endl;
+        driver.load(kContinueSlot);
+        return true;
+    }
+    checkpoint_ = 0;
+    if (GameLogic::haveGame(kSlot)) {
+        driver.load(kSlot);
+    } else {
+        driver.tap("menu/Easy");
+    }
+    return false;
+}
+
+bool Player::fight(Temper temper, bool resumed) {
     Hand hand(session_);
-    hand.showCloseUps(stage_ % 2 == 1);
+    if (resumed) session_.driver().waitFor(Screen::Battle);
     General general(session_, temper);
-    for (bool goesOn = general.deploy(); goesOn; goesOn = general.playTurn()) {
+    const auto begin = [&] {
+        if (resumed) return hand.settle();
+        hand.showCloseUps(stage_ % 2 == 1);
+        return general.deploy();
+    };
+    for (bool goesOn = begin(); goesOn; goesOn = general.playTurn()) {
         require(GameLogic::get_TN() <= kMostTurns, "neither side can end the battle");
-        if (GameLogic::get_TN() == kSuspendTurn) hand.suspend();
+        keepCheckpoint(hand, general);
     }
     support::waitUntil([&] { return session_.driver().screen() != Screen::None; });
     return session_.driver().screen() == Screen::Slots || session_.hasShownEnding();
+}
+
+void Player::keepCheckpoint(Hand& hand, const General& general) {
+    if (GameLogic::get_TN() <= checkpoint_ || !general.standsWell()) return;
+    hand.suspend();
+    checkpoint_ = GameLogic::get_TN();
+    triesFromCheckpoint_ = 0;
 }
 
 void Player::saveAndGoOn() {

@@ -27,13 +27,20 @@ public:
 
 private:
     bool winStage();
-    bool fight(Temper temper);
+    /// From the deployment, or from the turn of the suspended battle, to the end.
+    bool fight(Temper temper, bool resumed);
+    /// A battle that stands well is suspended at the start of a turn, to be gone back to after a defeat.
+    void keepCheckpoint(Hand& hand, const General& general);
+    /// True when it goes back to the suspended battle, and false for the start of the stage.
+    bool tryAgain();
     void saveAndGoOn();
 
     Session& session_;
     int reloadsAllowed_;
     int reloads_ = 0;
     int stage_ = 0;
+    int checkpoint_ = 0;  ///< the turn at which the battle was last suspended; 0 for none in this stage
+    int triesFromCheckpoint_ = 0;
     const char* outcome_ = "stuck";
 };
 

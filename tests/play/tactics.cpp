@@ -70,9 +70,10 @@ float Tactician::harm(int victim, float damage) const {
     const float worth = damage >= hitPoints(victim) ? hitPoints(victim) + kKillWorth : damage;
     if (sideOf(victim) != FACTION_ENEMY) return -worth * (goals_.wards.contains(victim) ? kWardLife : 2);
     if (goals_.quarry.contains(victim)) return worth * kQuarryFactor;
-    const bool isThreat = std::ranges::any_of(goals_.wards, [&](int ward) {
-        return sideOf(ward) == FACTION_ALLY && forecast_.steps(tileOf(ward), tileOf(victim)) <= kStrikingDistance;
-    });
+    const bool isThreat =
+        goals_.menaces.contains(victim) || std::ranges::any_of(goals_.wards, [&](int ward) {
+            return sideOf(ward) == FACTION_ALLY && forecast_.steps(tileOf(ward), tileOf(victim)) <= kStrikingDistance;
+        });
     return isThreat ? worth * kThreatFactor : worth;
 }
 
