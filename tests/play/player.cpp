@@ -1,5 +1,6 @@
 #include "play/player.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "logic/game_logic.h"
@@ -74,6 +75,7 @@ void Player::prepare() {
 bool Player::winStage() {
     stage_ = GameLogic::get_SN();
     checkpoint_ = 0;
+    doomedFrom_ = kMostTurns + 1;
     bool resumed = false;
     for (int attempt = 0;; ++attempt) {
         outcome_ = "stuck";
@@ -91,11 +93,15 @@ bool Player::winStage() {
 
 bool Player::tryAgain() {
     Driver& driver = session_.driver();
-    if (checkpoint_ > 0 && triesFromCheckpoint_++ < kTriesFromCheckpoint) {
+    // A battle lost in the turn in which it was suspended was lost already, and one lost from too often may have been:
+    // from then on, battles are suspended before that turn.
+    if (checkpoint_ > 0 && session_.lastTurn() == checkpoint_) doomedFrom_ = checkpoint_;
+    if (checkpoint_ > 0 && checkpoint_ < doomedFrom_ && triesFromCheckpoint_++ < kTriesFromCheckpoint) {
         std::cout << "  again from turn " << checkpoint_ << std::endl;
         driver.load(kContinueSlot);
         return true;
     }
+    if (checkpoint_ > 0) doomedFrom_ = std::min(doomedFrom_, checkpoint_);
     checkpoint_ = 0;
     if (GameLogic::haveGame(kSlot)) {
         driver.load(kSlot);
@@ -123,9 +129,10 @@ bool Player::fight(Temper temper, bool resumed) {
 }
 
 void Player::keepCheckpoint(Hand& hand, const General& general) {
-    if (GameLogic::get_TN() <= checkpoint_ || !general.standsWell()) return;
+    const int turn = GameLogic::get_TN();
+    if (turn <= checkpoint_ || turn >= doomedFrom_ || !general.standsWell()) return;
     hand.suspend();
-    checkpoint_ = GameLogic::get_TN();
+    checkpoint_ = turn;
     triesFromCheckpoint_ = 0;
 }
 

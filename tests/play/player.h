@@ -4,10 +4,11 @@
 
 namespace play {
 
-/// Plays from screen to screen, saves after each victory and reloads after a defeat. It reports on stdout.
+/// Plays from screen to screen, saves after each victory and suspends a battle that stands well. After a defeat it goes
+/// back to the suspended battle, or to the start of the stage. It reports on stdout.
 class Player {
 public:
-    /// A stage is given up after so many `reloads`.
+    /// A stage is given up after so many `reloads`, of either kind.
     Player(Session& session, int reloads) : session_(session), reloadsAllowed_(reloads) {}
 
     /// From the launch through the opening, the stages up to `lastStage` and, after the very last, the ending and the
@@ -41,6 +42,7 @@ private:
     int stage_ = 0;
     int checkpoint_ = 0;  ///< the turn at which the battle was last suspended; 0 for none in this stage
     int triesFromCheckpoint_ = 0;
+    int doomedFrom_ = 0;  ///< battles are suspended only before this turn, from which one was lost
     const char* outcome_ = "stuck";
 };
 
