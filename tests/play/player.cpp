@@ -11,8 +11,8 @@ namespace play {
 namespace {
 
 constexpr int kSlot = kContinueSlot + 1;
-/// A suspended battle that has been lost from so often is given up for the start of the stage.
-constexpr int kTriesFromCheckpoint = 3;
+/// So many tries are made from a suspended battle before the stage is started again.
+constexpr int kTriesFromCheckpoint = 1;
 /// For the stages that have no limit of their own.
 constexpr int kMostTurns = 100;
 /// How long the player looks at a screen before touching it.
@@ -93,9 +93,9 @@ bool Player::winStage() {
 
 bool Player::tryAgain() {
     Driver& driver = session_.driver();
-    // A battle lost in the turn in which it was suspended was lost already, and one lost from too often may have been:
-    // from then on, battles are suspended before that turn.
-    if (checkpoint_ > 0 && session_.lastTurn() == checkpoint_) doomedFrom_ = checkpoint_;
+    // A battle lost in the turn in which it was suspended, or in the next, was lost already, and one lost from too
+    // often may have been: from then on, battles are suspended before that turn.
+    if (checkpoint_ > 0 && session_.lastTurn() <= checkpoint_ + 1) doomedFrom_ = checkpoint_;
     if (checkpoint_ > 0 && checkpoint_ < doomedFrom_ && triesFromCheckpoint_++ < kTriesFromCheckpoint) {
         std::cout << "  again from turn " << checkpoint_ << std::endl;
         driver.load(kContinueSlot);
