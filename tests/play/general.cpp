@@ -16,6 +16,8 @@ namespace {
 /// How much more a step counts on the way to an exit, a find or a rescue than on the way to a fight.
 constexpr float kErrandHaste = 4;
 constexpr float kRescueHaste = 3;
+/// A ward follows the others to an exit rather than leading the way.
+constexpr float kWardHaste = 0.25f;
 /// A find is worth a detour of so many steps.
 constexpr float kDetour = 8;
 /// After so many turns in which nobody falls, the player's caution halves with each one.
@@ -36,6 +38,9 @@ std::vector<int> playerCommanders() {
         if (sideOf(tag) == FACTION_PLAYER && isStanding(tag)) tags.push_back(tag);
     }
     std::ranges::stable_sort(tags, {}, [](int tag) { return frailty(GameLogic::unit(tag)); });
+    // Those whose fall loses the stage move last, behind the others.
+    const Goals goals = Goals::read();
+    std::ranges::stable_partition(tags, [&](int tag) { return !goals.wards.contains(tag); });
     return tags;
 }
 
@@ -146,7 +151,8 @@ Command General::planCommander(int commander, Dispatcher& dispatcher) const {
             return tactician.planCommander(way, temper_.haste * kErrandHaste);
     }
     if (const int destination = Help::lookUp(goals_.destinations, commander)) {
-        return tactician.planCommander(Compass(board_, unit, {{destination, 0}}), temper_.haste * kErrandHaste);
+        const float haste = temper_.haste * kErrandHaste * (goals_.wards.contains(commander) ? kWardHaste : 1);
+        return tactician.planCommander(Compass(board_, unit, {{destination, 0}}), haste);
     }
     const Compass way(board_, unit, dispatcher.enemies(goals_));
     const int place = way.placeFrom(unit[PROP_GID]);

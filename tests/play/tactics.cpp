@@ -18,6 +18,8 @@ constexpr float kWorthless = std::numeric_limits<float>::lowest();
 constexpr float kTroopLife = 6;
 constexpr float kCommanderLife = 60;
 constexpr float kWardLife = 200;
+/// How much more a ward minds the enemy's next phase.
+constexpr float kWardCaution = 4;
 
 constexpr float kKillWorth = 12;
 constexpr float kQuarryFactor = 4;
@@ -63,7 +65,7 @@ float Tactician::peril(int tag, int tile, float wounds) const {
 
     const float share = std::min(forecast_.danger(tag, tile) / (hitPoints(tag) - wounds), 2.0f);
     const float risk = kWearWeight * share + std::max(share - kSafeShare, 0.0f);
-    return kCounterWeight * wounds + caution_ * life * risk;
+    return kCounterWeight * wounds + caution_ * life * risk * (goals_.wards.contains(tag) ? kWardCaution : 1);
 }
 
 float Tactician::harm(int victim, float damage) const {
