@@ -44,6 +44,14 @@ std::vector<int> playerCommanders() {
     return tags;
 }
 
+/// The sturdiest of the wards in the player's command, whom the commander, a frailer one, keeps beside; 0 if none.
+int escortOf(int tag, const Goals& goals) {
+    if (!goals.escorted || !goals.wards.contains(tag) || !goals.destinations.contains(tag)) return 0;
+    const int sturdiest = std::ranges::min(
+        goals.wards, {}, [](int ward) { return sideOf(ward) == FACTION_PLAYER ? frailty(GameLogic::unit(ward)) : 0; });
+    return sturdiest != tag ? sturdiest : 0;
+}
+
 }  // namespace
 
 General::General(Session& session, Temper temper)
@@ -149,6 +157,9 @@ Command General::planCommander(int commander, Dispatcher& dispatcher) const {
         const Compass way(board_, unit, {{treasure, 0}});
         if (way.distanceFrom(unit[PROP_GID]) <= kDetour)
             return tactician.planCommander(way, temper_.haste * kErrandHaste);
+    }
+    if (const int escort = escortOf(commander, goals_)) {
+        return tactician.planCommander(Compass(board_, unit, {{tileOf(escort), 0}}), temper_.haste);
     }
     if (const int destination = Help::lookUp(goals_.destinations, commander)) {
         const float haste = temper_.haste * kErrandHaste * (goals_.wards.contains(commander) ? kWardHaste : 1);

@@ -1,6 +1,7 @@
 #include "play/goals.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "scenes/battle/battlefield.h"
@@ -16,6 +17,8 @@ constexpr int kIdsPerScript = 100;
 constexpr int kLongestNap = 5;
 /// In turns. The player has been here before, and remembers.
 constexpr int kForesight = 5;
+/// The stages on which a frail ward who runs ahead for the exit is caught between the enemy's lines.
+constexpr std::array kEscortedStages{2};
 
 bool leadsTo(const StageEvent& event, PROC_ACTION action) {
     const int base = GameLogic::get_SN() * StageScene::kEventScript + event["sn"] * kIdsPerScript;
@@ -61,6 +64,7 @@ Goals Goals::read() {
         if (commander["fac"] == FACTION_ENEMY && wait > 0 && wait <= kForesight)
             goals.ambushes.insert(commander["gid"]);
     }
+    goals.escorted = std::ranges::find(kEscortedStages, GameLogic::get_SN()) != kEscortedStages.end();
     return goals;
 }
 

@@ -15,6 +15,7 @@ struct Goals {
     std::set<int> ambushes;           ///< the tiles on which enemies are about to enter
     std::set<int> menaces;            ///< enemies who may strike a ward in their next phase
     bool holdOut = false;             ///< it is won by lasting long enough
+    bool escorted = false;            ///< the frailer wards keep beside the sturdiest rather than make for an exit
 
     static Goals read();
 };
