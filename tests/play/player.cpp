@@ -79,9 +79,11 @@ bool Player::winStage() {
     bool resumed = false;
     for (int attempt = 0;; ++attempt) {
         outcome_ = "stuck";
+        decidedOnTurn_ = 0;
         if (!resumed) prepare();
         const bool won = fight(attempt == 0 ? Temper{} : anotherTemper(session_), resumed);
         outcome_ = won ? "won" : "lost";
+        decidedOnTurn_ = session_.lastTurn();
         std::cout << verdict() << (won ? "" : " by " + causeOfDefeat()) << ", " << GameLogic::get_G() << " gold, "
                   << residentMemory() << " MiB" << std::endl;
         if (won || attempt == reloadsAllowed_) return won;
@@ -148,7 +150,9 @@ void Player::saveAndGoOn() {
 }
 
 std::string Player::verdict() const {
-    return "stage " + std::to_string(stage_) + ": " + outcome_ + " on turn " + std::to_string(session_.lastTurn());
+    // After the ending a new game has begun, whose first turn is not the last stage's.
+    const int turn = decidedOnTurn_ > 0 ? decidedOnTurn_ : session_.lastTurn();
+    return "stage " + std::to_string(stage_) + ": " + outcome_ + " on turn " + std::to_string(turn);
 }
 
 }  // namespace play

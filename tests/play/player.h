@@ -44,6 +44,7 @@ private:
     int triesFromCheckpoint_ = 0;
     int doomedFrom_ = 0;  ///< battles are suspended only before this turn, from which one was lost
     const char* outcome_ = "stuck";
+    int decidedOnTurn_ = 0;  ///< the turn in which the last battle of the stage was won or lost; 0 while it is fought
 };
 
 }  // namespace play
