@@ -57,10 +57,7 @@ Compass::Compass(GameEffect::BoardSize board, const UnitRecord& unit, const Plac
 int Dispatcher::leewayAt(int tile, const Goals& goals) const {
     if (goals.menaces.contains(GameLogic::getTag(tile))) return 0;
     int leeway = kThreatRadius;
-    for (int ward : goals.wards) {
-        if (sideOf(ward) != FACTION_ALLY) continue;
-        leeway = std::min(leeway, GameLogic::getManhattan2(board_.width, tile, tileOf(ward)));
-    }
+    for (int step : goals.courses) leeway = std::min(leeway, GameLogic::getManhattan2(board_.width, tile, step));
     return leeway;
 }
 

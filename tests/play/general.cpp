@@ -27,6 +27,27 @@ constexpr int kPatientTurns = 3;
 constexpr float kHaleWard = 0.6f;
 constexpr float kHaleAlly = 0.35f;
 
+/// So many of its marches ahead, an ally in the player's care is looked after.
+constexpr int kMarchesAhead = 4;
+
+/// The ally's tile, and those that its next marches take it to. A marcher keeps away from the sides of its foes.
+TileList courseOf(int ally, GameEffect::BoardSize board) {
+    TileList course{tileOf(ally)};
+    if (GameLogic::pty(ally, PROP_ORDER) != OBJECTIVE_MARCH) return course;
+    const int goal = GameLogic::pty(ally, PROP_TARGET);
+    const StepCosts& costs = GameLogic::getStepCosts(ally);
+    for (int march = 0; march < kMarchesAhead && course.back() != goal; ++march) {
+        TileSet reach =
+            GameLogic::getReachableRange(ally, course.back(), game().terrain, costs, board.width, board.height);
+        std::erase_if(reach, [&](int tile) { return isBesideFoe(board, tile, FACTION_ALLY); });
+        const int step = GameLogic::getNextStep(course.back(), goal, game().terrain, costs, ally, reach, board.width,
+                                                board.height, false);
+        if (step == kNone || step == course.back()) break;
+        course.push_back(step);
+    }
+    return course;
+}
+
 /// The sturdiest first: they open the way and get the foremost tiles.
 int frailty(const UnitRecord& commander) {
     return -(commander[PROP_DF] + commander[PROP_MV]);
@@ -104,7 +125,22 @@ Goals General::readGoals() const {
     for (int ward : goals.wards) {
         if (sideOf(ward) != FACTION_ALLY || !isStanding(ward)) continue;
         const Forecast forecast(board_, tileOf(ward));
-        for (int tag : forecast.threatsTo(tileOf(ward))) goals.menaces.insert(tag);
+        const TileList course = courseOf(ward, board_);
+        bool isMenaced = false;
+        for (int tile : course) {
+            goals.courses.push_back(tile);
+            for (int tag : forecast.threatsTo(tile)) {
+                goals.menaces.insert(tag);
+                isMenaced = true;
+            }
+        }
+        // Only those whom the enemy could fell there are worth standing beside.
+        const int stop = course.size() > 1 ? course[1] : course[0];
+        if (!isMenaced || forecast.danger(ward, stop) < static_cast<float>(GameLogic::pty(ward, PROP_HP))) continue;
+        for (int side : GameLogic::getNearestTiles(stop, board_.width, board_.height).all()) {
+            const int tag = GameLogic::getTag(side);
+            if (side != 0 && (tag == kNone || sideOf(tag) == FACTION_PLAYER)) goals.shelters.insert(side);
+        }
     }
     return goals;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace play {
 
@@ -14,8 +15,12 @@ struct Goals {
     std::set<int> quarry;             ///< enemies whose fall wins it, or whose arrival somewhere loses it
     std::set<int> ambushes;           ///< the tiles on which enemies are about to enter
     std::set<int> menaces;            ///< enemies who may strike a ward in their next phase
-    bool holdOut = false;             ///< it is won by lasting long enough
-    bool escorted = false;            ///< the frailer wards keep beside the sturdiest rather than make for an exit
+    /// The tiles that the wards whom the computer leads stand on, and are about to walk to.
+    std::vector<int> courses;
+    /// The free sides of the tiles that those of them whom the enemy can get at stop on next.
+    std::set<int> shelters;
+    bool holdOut = false;   ///< it is won by lasting long enough
+    bool escorted = false;  ///< the frailer wards keep beside the sturdiest rather than make for an exit
 
     static Goals read();
 };

@@ -34,6 +34,8 @@ constexpr float kWearWeight = 0.1f;
 /// For each step by which a troop leaves its commander's range.
 constexpr float kStrayCost = 1.5f;
 constexpr float kMagicPointWorth = 0.5f;
+/// For standing between the enemy and an ally in the player's care.
+constexpr float kShelterWorth = 12;
 constexpr float kSummonWorth = 40;
 
 float hitPoints(int tag) {
@@ -72,10 +74,9 @@ float Tactician::harm(int victim, float damage) const {
     const float worth = damage >= hitPoints(victim) ? hitPoints(victim) + kKillWorth : damage;
     if (sideOf(victim) != FACTION_ENEMY) return -worth * (goals_.wards.contains(victim) ? kWardLife : 2);
     if (goals_.quarry.contains(victim)) return worth * kQuarryFactor;
-    const bool isThreat =
-        goals_.menaces.contains(victim) || std::ranges::any_of(goals_.wards, [&](int ward) {
-            return sideOf(ward) == FACTION_ALLY && forecast_.steps(tileOf(ward), tileOf(victim)) <= kStrikingDistance;
-        });
+    const bool isThreat = goals_.menaces.contains(victim) || std::ranges::any_of(goals_.courses, [&](int step) {
+                              return forecast_.steps(step, tileOf(victim)) <= kStrikingDistance;
+                          });
     return isThreat ? worth * kThreatFactor : worth;
 }
 
@@ -142,7 +143,9 @@ Command Tactician::planCommander(const Compass& way, float haste) const {
     Command best{.tag = commander_, .stand = tileOf(commander_), .worth = kWorthless};
     for (int tile : forecast_.standsOf(commander_)) {
         if (tile == Help::lookUp(goals_.destinations, commander_)) return {commander_, tile};
-        progress[tile] = -haste * way.distanceFrom(tile);
+        // The way of an ally in the player's care is left open.
+        if (tile != tileOf(commander_) && std::ranges::count(goals_.courses, tile) > 0) continue;
+        progress[tile] = -haste * way.distanceFrom(tile) + (goals_.shelters.contains(tile) ? kShelterWorth : 0);
         safeProgress[tile] = progress[tile] - peril(commander_, tile);
         consider(best, tile, kNone, kNone, safeProgress[tile]);
     }
@@ -168,7 +171,9 @@ std::optional<Command> Tactician::planTroops(bool withinCommandRange) const {
             const int stray = forecast_.steps(tile, tileOf(commander_)) - GameLogic::getMaxRNG(commander_);
             if (stray > 0 && withinCommandRange) continue;
             if (std::ranges::count(std::views::values(goals_.destinations), tile) > 0) continue;
-            stands[tile] = -kStrayCost * caution_ * static_cast<float>(std::max(stray, 0));
+            if (std::ranges::count(goals_.courses, tile) > 0) continue;
+            stands[tile] = -kStrayCost * caution_ * static_cast<float>(std::max(stray, 0)) +
+                           (goals_.shelters.contains(tile) ? kShelterWorth : 0);
         }
         Command command{.tag = troop, .worth = best ? best->worth : 0};
         considerBlows(command, stands);
