@@ -38,7 +38,8 @@ Plan march(const Actor& commander, int goal) {
     TileSet safe = commander.reach();
     std::erase_if(safe, [&](int tile) { return isBesideFoe(commander.board, tile, commander.side); });
     const int step = commander.stepTowards(goal, safe, false);
-    return {.moveTo = step, .holdsGround = step == kNone};
+    // Beside a goal that another holds, it has no step either.
+    return {.moveTo = step, .holdsGround = step == kNone || step == commander.tile};
 }
 
 bool isHealer(int tag) {
