@@ -57,7 +57,12 @@ Compass::Compass(GameEffect::BoardSize board, const UnitRecord& unit, const Plac
 int Dispatcher::leewayAt(int tile, const Goals& goals) const {
     if (goals.menaces.contains(GameLogic::getTag(tile))) return 0;
     int leeway = kThreatRadius;
-    for (int step : goals.courses) leeway = std::min(leeway, GameLogic::getManhattan2(board_.width, tile, step));
+    // An enemy who can get at a later stop of its march in as many phases is as near.
+    const int enemy = GameLogic::getTag(tile);
+    const int pace = enemy == kNone ? 0 : GameLogic::getMaxMV(enemy);
+    for (const auto& [step, marches] : goals.courses) {
+        leeway = std::min(leeway, std::max(GameLogic::getManhattan2(board_.width, tile, step) - marches * pace, 0));
+    }
     return leeway;
 }
 

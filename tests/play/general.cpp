@@ -127,8 +127,8 @@ Goals General::readGoals() const {
         const Forecast forecast(board_, tileOf(ward));
         const TileList course = courseOf(ward, board_);
         bool isMenaced = false;
-        for (int tile : course) {
-            goals.courses.push_back(tile);
+        for (int marches = 0; int tile : course) {
+            goals.courses.try_emplace(tile, marches++);
             for (int tag : forecast.threatsTo(tile)) {
                 goals.menaces.insert(tag);
                 isMenaced = true;

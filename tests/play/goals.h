@@ -15,8 +15,8 @@ struct Goals {
     std::set<int> quarry;             ///< enemies whose fall wins it, or whose arrival somewhere loses it
     std::set<int> ambushes;           ///< the tiles on which enemies are about to enter
     std::set<int> menaces;            ///< enemies who may strike a ward in their next phase
-    /// The tiles that the wards whom the computer leads stand on, and are about to walk to.
-    std::vector<int> courses;
+    /// The tiles that the wards whom the computer leads stand on and are about to walk to -> the marches it takes.
+    std::map<int, int> courses;
     /// The free sides of the tiles that those of them whom the enemy can get at stop on next.
     std::set<int> shelters;
     bool holdOut = false;   ///< it is won by lasting long enough

@@ -74,9 +74,10 @@ float Tactician::harm(int victim, float damage) const {
     const float worth = damage >= hitPoints(victim) ? hitPoints(victim) + kKillWorth : damage;
     if (sideOf(victim) != FACTION_ENEMY) return -worth * (goals_.wards.contains(victim) ? kWardLife : 2);
     if (goals_.quarry.contains(victim)) return worth * kQuarryFactor;
-    const bool isThreat = goals_.menaces.contains(victim) || std::ranges::any_of(goals_.courses, [&](int step) {
-                              return forecast_.steps(step, tileOf(victim)) <= kStrikingDistance;
-                          });
+    const bool isThreat =
+        goals_.menaces.contains(victim) || std::ranges::any_of(std::views::keys(goals_.courses), [&](int step) {
+            return forecast_.steps(step, tileOf(victim)) <= kStrikingDistance;
+        });
     return isThreat ? worth * kThreatFactor : worth;
 }
 
@@ -144,7 +145,7 @@ Command Tactician::planCommander(const Compass& way, float haste) const {
     for (int tile : forecast_.standsOf(commander_)) {
         if (tile == Help::lookUp(goals_.destinations, commander_)) return {commander_, tile};
         // The way of an ally in the player's care is left open.
-        if (tile != tileOf(commander_) && std::ranges::count(goals_.courses, tile) > 0) continue;
+        if (tile != tileOf(commander_) && goals_.courses.contains(tile)) continue;
         progress[tile] = -haste * way.distanceFrom(tile) + (goals_.shelters.contains(tile) ? kShelterWorth : 0);
         safeProgress[tile] = progress[tile] - peril(commander_, tile);
         consider(best, tile, kNone, kNone, safeProgress[tile]);
@@ -171,7 +172,7 @@ std::optional<Command> Tactician::planTroops(bool withinCommandRange) const {
             const int stray = forecast_.steps(tile, tileOf(commander_)) - GameLogic::getMaxRNG(commander_);
             if (stray > 0 && withinCommandRange) continue;
             if (std::ranges::count(std::views::values(goals_.destinations), tile) > 0) continue;
-            if (std::ranges::count(goals_.courses, tile) > 0) continue;
+            if (goals_.courses.contains(tile)) continue;
             stands[tile] = -kStrayCost * caution_ * static_cast<float>(std::max(stray, 0)) +
                            (goals_.shelters.contains(tile) ? kShelterWorth : 0);
         }
