@@ -92,6 +92,10 @@ TEST_F(PlansTest, OrdersComeBeforeRetreatForAMarcherButNotForAGuard) {
     EXPECT_TRUE(headsFor(at(12)));
     field(enemy, PROP_TARGET) = at(0);
     EXPECT_TRUE(planStrategy(enemy, kOrdersPass, kBoard).holdsGround);
+    // Beside a goal that another holds, it waits there too.
+    field(enemy, PROP_TARGET) = tileOf(add({.side = FACTION_ENEMY, .tile = at(1)}));
+    EXPECT_TRUE(planStrategy(enemy, kOrdersPass, kBoard).holdsGround);
+    field(enemy, PROP_TARGET) = at(0);
     field(enemy, PROP_RESTRAINT) = 1;
     EXPECT_FALSE(planStrategy(enemy, kOrdersPass, kBoard).holdsGround);
 }
