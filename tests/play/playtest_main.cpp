@@ -30,9 +30,15 @@ bool attempt(const std::function<bool()>& play) {
 }
 
 bool reportObservations(const play::Session& session) {
-    std::cout << "slowest main-loop tick: " << session.meter().slowestTick() << '\n'
-              << "next slowest: " << session.meter().nextSlowestTicks() << '\n'
-              << "peak memory: " << play::peakMemory() << " MiB\n";
+    const play::TickMeter& meter = session.meter();
+    std::cout << "slowest step of the launch: " << meter.slowestLaunchStep() << '\n'
+              << "slowest main-loop tick: " << meter.slowestTick() << '\n'
+              << "next slowest: " << meter.nextSlowestTicks() << '\n';
+    if (meter.draws()) {
+        std::cout << "slowest drawing: " << meter.slowestDrawing() << '\n'
+                  << "next slowest: " << meter.nextSlowestDrawings() << '\n';
+    }
+    std::cout << "peak memory: " << play::peakMemory() << " MiB\n";
     for (const std::string& asset : session.watchdog().missedAssets()) std::cout << "FAILED: missed " << asset << '\n';
     return session.watchdog().missedAssets().empty();
 }
@@ -79,6 +85,7 @@ int main(int argc, char** argv) {
         ->type_name("DIR");
     options.add_flag("--strong", request.session.strong,
                      "Raises the attack, defence and hit points of the player's units");
+    options.add_flag("--draw", request.session.draw, "Draws every frame, as the game does, and times the drawing too");
     options.add_flag("--chinese", request.chinese, "Plays in Simplified Chinese");
     CLI11_PARSE(options, argc, argv);
 

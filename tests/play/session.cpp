@@ -4,7 +4,8 @@
 
 namespace play {
 
-Session::Session(const Options& options) : options_(options), dice_(options.seed), camera_(options.shots) {}
+Session::Session(const Options& options)
+    : options_(options), dice_(options.seed), meter_(options.draw), camera_(options.shots) {}
 
 Session::~Session() {
     support::takeOverFrames({});
@@ -12,12 +13,15 @@ Session::~Session() {
 
 void Session::launch() {
     support::takeOverFrames({});
-    driver_.emplace(Driver::Options{.seed = options_.seed + launches_++, .storeFile = data_.path() / "store.json"});
+    driver_.reset();
     support::takeOverFrames([this] { step(support::kFrame); });
+    driver_.emplace(Driver::Options{.seed = options_.seed + launches_++, .storeFile = data_.path() / "store.json"});
 }
 
 void Session::step(float seconds) {
-    meter_.step(*driver_, seconds);
+    // The launch steps its first frame.
+    meter_.step(driver_ ? &*driver_ : nullptr, seconds);
+    if (!driver_) return;
     driver_->sounds().clear();
     if (driver_->screen() == Screen::Battle) lastTurn_ = GameLogic::get_TN();
     if (driver_->showsEnding()) hasShownEnding_ = true;

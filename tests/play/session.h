@@ -17,6 +17,8 @@ public:
     struct Options {
         long seed = 1;
         bool strong = false;
+        /// Draws every frame, and times the drawing.
+        bool draw = false;
         std::filesystem::path shots;
     };
 
