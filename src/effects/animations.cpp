@@ -5,6 +5,7 @@
 #include "effects/sound.h"
 #include "effects/stage_map.h"
 #include "effects/style.h"
+#include "engine/platform/font.h"
 #include "engine/scene/caches.h"
 #include "logic/game_logic.h"
 
@@ -30,6 +31,7 @@ Ref<Sprite> startEffect(const Clip& clip, Staging staging) {
 
 void initRes() {
     for (const std::string sheet : kSpriteSheets) frameCache::addSheet(sheet + ".plist");
+    for (const char* font : {kBannerFont, kCounterFont, kPromptFont}) Font::bitmap(font);
 }
 
 std::shared_ptr<const Animation> getAnimation(const Clip& clip) {

@@ -35,7 +35,7 @@ struct Staging {
     int z = 600;
 };
 
-/// Loads the sprite sheets.
+/// Loads the sprite sheets and the bitmap fonts.
 void initRes();
 
 /// Animations are kept by name: the first request fixes the frames, the speed and the loops for the rest of the run.

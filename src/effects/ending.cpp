@@ -9,6 +9,7 @@
 #include "effects/style.h"
 #include "effects/text.h"
 #include "engine/platform/audio.h"
+#include "engine/scene/caches.h"
 #include "logic/game_logic.h"
 #include "logic/help.h"
 
@@ -60,6 +61,10 @@ int castKey(int character, int appearance) {
 
 std::string epilogueName(int number) {
     return "ending" + std::to_string(number);
+}
+
+std::string epilogueFile(int number) {
+    return "anime/" + epilogueName(number) + ".jpg";
 }
 
 void assembleCast(Node& layer) {
@@ -118,7 +123,9 @@ Node& addPicture(Node& layer, const std::string& name, const Ref<Node>& picture)
     return *layer.add(picture, {.name = name, .at = at, .z = kPictureZ});
 }
 
+/// Each picture is decoded while the one before it rolls.
 void rollCharacter(Node& layer, int number) {
+    textureCache::prepare(number < kCharacterPictures ? characterPictureFile(number + 1) : epilogueFile(1));
     Node& picture = addPicture(layer, "char" + std::to_string(number), createCharacterPicture(number));
     picture.setOpacity(191);
     picture.run(act::sequence({act::moveBy(1.6f * kCharacterSeconds, {0, 1200}), act::removeSelf()}));
@@ -136,7 +143,8 @@ void changeLinesAfter(Node& layer, int picture) {
 void rollEpilogue(Node& layer, int number) {
     constexpr float kSeconds = 1.5f * kEpilogueSeconds;
     const std::string name = epilogueName(number);
-    Node& picture = addPicture(layer, name, Sprite::fromFile("anime/" + name + ".jpg"));
+    if (number < kEndingPictures) textureCache::prepare(epilogueFile(number + 1));
+    Node& picture = addPicture(layer, name, Sprite::fromFile(epilogueFile(number)));
     if (number == kEndingPictures) return picture.run(act::moveTo(kSeconds, getFrameSize().center()));
     picture.run(act::sequence({act::moveBy(kSeconds, {0, picture.size().height + getFrameSize().height}),
                                act::call([&layer, number] { changeLinesAfter(layer, number); }), act::removeSelf()}));
@@ -170,8 +178,12 @@ void closeEnding(Node& layer) {
 
 }  // namespace
 
+std::string characterPictureFile(int number) {
+    return "anime/char" + std::to_string(number) + ".jpg";
+}
+
 Ref<ImageView> createCharacterPicture(int number) {
-    const Ref<ImageView> picture = ImageView::fromFile("anime/char" + std::to_string(number) + ".jpg");
+    const Ref<ImageView> picture = ImageView::fromFile(characterPictureFile(number));
     const int role = kPictureRoles.at(static_cast<size_t>(number - 1));
     picture->add(fitted(Text::create(getRoleName(role), kPlateNameSize, kPlateNameColor), kPlateNameWidth),
                  {.name = kPictureNameLabel, .at = kPlateNameAt});
@@ -185,6 +197,7 @@ void showEnding(Node& layer, std::function<void()> then, float delay) {
     game.battleOn = true;
 
     createBattleBackground(layer);
+    textureCache::prepare(characterPictureFile(1));
     layer.run(act::sequence({act::delay(delay), replayFights(layer)}));
     layer.run(act::sequence({act::delay(delay), rollPictures(layer)}));
     layer.run(act::sequence(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/ui/widget.h"
 #include "logic/ids.h"
@@ -15,6 +16,8 @@ inline constexpr const char* kPictureNameLabel = "name";
 /// "anime/ending1.jpg" and so on.
 inline constexpr int kEndingPictures = 15;
 
+/// Such as "anime/char1.jpg".
+std::string characterPictureFile(int number);
 /// The character picture of that number, from 1, with the character's name in the language being played. Its label
 /// fades with it.
 engine::Ref<engine::ImageView> createCharacterPicture(int number);

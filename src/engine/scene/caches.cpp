@@ -33,6 +33,8 @@ struct Preload {
     std::future<Image> image;
     /// The frame list, read already, that the picture is for. Without one, the picture is kept for good.
     std::optional<std::pair<std::string, PropertyList>> sheet;
+    /// Kept only until it is asked for.
+    bool isPrepared = false;
 };
 
 /// A frame list that has been read, with the picture that its frames share.
@@ -46,6 +48,8 @@ struct Caches {
     /// Files that did not decode. Frames have names of their own, so a missing frame does not count here.
     std::set<std::string> brokenFiles;
     std::vector<std::shared_ptr<Texture>> preloaded;
+    /// Prepared pictures that have not been asked for yet.
+    std::vector<std::shared_ptr<Texture>> prepared;
     std::vector<Load> loads;
     /// Decoded on other threads; nothing waits for them.
     std::vector<Preload> preloads;
@@ -172,7 +176,11 @@ void addReadSheet(const std::string& name, const PropertyList& list) {
 }
 
 void completePreload(Preload& preload) {
-    const std::shared_ptr<Texture> texture = findOrDecode(preload.picture, [&] { return preload.image.get(); });
+    std::shared_ptr<Texture> texture = findOrDecode(preload.picture, [&] { return preload.image.get(); });
+    if (preload.isPrepared) {
+        if (texture) caches().prepared.push_back(std::move(texture));
+        return;
+    }
     if (!preload.sheet) return keep(texture);
     addReadSheet(preload.sheet->first, preload.sheet->second);
 }
@@ -189,13 +197,15 @@ void restoreFrame(const std::string& frameName) {
 std::shared_ptr<Texture> textureCache::get(const std::string& name) {
     const auto pending = findPreload(name);
     if (pending == caches().preloads.end() || findShown(name)) {
-        return findOrDecode(name, [&] { return Image::load(assets::path(name)); });
+        std::shared_ptr<Texture> texture = findOrDecode(name, [&] { return Image::load(assets::path(name)); });
+        if (texture) std::erase(caches().prepared, texture);
+        return texture;
     }
     // A picture that is being decoded ahead is waited for, not decoded twice.
     Preload ahead = std::move(*pending);
     caches().preloads.erase(pending);
     std::shared_ptr<Texture> texture = findOrDecode(name, [&] { return ahead.image.get(); });
-    if (!ahead.sheet) keep(texture);
+    if (!ahead.sheet && !ahead.isPrepared) keep(texture);
     return texture;
 }
 
@@ -205,8 +215,17 @@ void textureCache::loadAsync(const std::string& name, std::function<void()> done
 
 void textureCache::preload(const std::string& name) {
     if (auto texture = findShown(name)) return keep(std::move(texture));
-    if (caches().brokenFiles.contains(name) || findPreload(name) != caches().preloads.end()) return;
+    if (const auto pending = findPreload(name); pending != caches().preloads.end()) {
+        pending->isPrepared = false;
+        return;
+    }
+    if (caches().brokenFiles.contains(name)) return;
     caches().preloads.push_back({name, decodeAhead(name), std::nullopt});
+}
+
+void textureCache::prepare(const std::string& name) {
+    if (findShown(name) || caches().brokenFiles.contains(name) || findPreload(name) != caches().preloads.end()) return;
+    caches().preloads.push_back({.picture = name, .image = decodeAhead(name), .isPrepared = true});
 }
 
 void textureCache::completeLoads() {
@@ -228,7 +247,7 @@ void textureCache::completeLoads() {
 }
 
 bool textureCache::isLoading() {
-    return !caches().loads.empty() || !caches().preloads.empty();
+    return !caches().loads.empty() || !std::ranges::all_of(caches().preloads, &Preload::isPrepared);
 }
 
 void frameCache::addSheet(const std::string& name) {
@@ -282,6 +301,7 @@ void animationCache::add(const std::string& name, std::shared_ptr<const Animatio
 }
 
 void trimCaches() {
+    caches().prepared.clear();
     std::erase_if(caches().animations, [](const auto& entry) { return entry.second.use_count() == 1; });
     std::erase_if(caches().sheets, [](const auto& entry) {
         const auto& [name, sheet] = entry;

@@ -20,8 +20,13 @@ void loadAsync(const std::string& name, std::function<void()> done);
 /// thread and taken in the first frame after that; nothing waits for it, but `get` waits rather than decode it twice.
 void preload(const std::string& name);
 
+/// Decodes the picture on another thread, for something that shows it shortly. It is held until `get` asks for it, or
+/// until the caches are trimmed; `get` waits for it rather than decode it twice.
+void prepare(const std::string& name);
+
 /// The director's share: completes the loads that were asked for before this frame, and the preloads that are done.
 void completeLoads();
+/// Prepared pictures do not count: nothing shows them before it asks for them.
 bool isLoading();
 
 }  // namespace engine::textureCache

@@ -5,6 +5,7 @@
 #include "effects/spells.h"
 #include "effects/style.h"
 #include "effects/widgets.h"
+#include "engine/scene/caches.h"
 #include "engine/scene/director.h"
 #include "scenes/battle/battlefield.h"
 #include "scenes/battle/stage_scene.h"
@@ -29,6 +30,9 @@ constexpr float kCloseUpSeconds = 2;
 
 constexpr float kPortraitWidth = 320;
 constexpr float kPortraitPassSeconds = 9.12f;
+/// How long before they set off the portraits are put on their strip, out of sight.
+constexpr float kPortraitLead = 1;
+constexpr float kPortraitDecodeInterval = 0.5f;
 
 struct Duel {
     FightRecord record;
@@ -46,10 +50,15 @@ constexpr Duel kDuels[] = {
 };
 // clang-format on
 
+std::string slideFile(int number) {
+    return "anime/design" + std::to_string(number) + ".jpg";
+}
+
 void addSlide(Node& layer, int number) {
     const engine::Size frame = GameEffect::getFrameSize();
     const std::string name = "design" + std::to_string(number);
-    Node& slide = *layer.add(engine::Sprite::fromFile("anime/" + name + ".jpg"),
+    if (number < kSlideCount) engine::textureCache::prepare(slideFile(number + 1));
+    Node& slide = *layer.add(engine::Sprite::fromFile(slideFile(number)),
                              {.name = name, .at = frame.center(), .z = kSlideZ + number});
     slide.run(act::sequence({act::delay(kSlideStay), act::removeSelf()}));
     if (number == 1) return;
@@ -87,17 +96,24 @@ engine::Action duels(Node& layer) {
     return act::sequence(std::move(steps));
 }
 
-/// The cast waits beside the screen, and passes through it after the delay.
+/// The cast waits beside the screen, and passes through it after the delay. Their pictures are decoded meanwhile.
 void addPortraits(Node& layer, float delay) {
     const engine::Size frame = GameEffect::getFrameSize();
     const float length = kPortraitWidth * GameEffect::kCharacterPictures;
     Node& strip = *layer.add(engine::Layout::create({length, frame.height}),
                              {.name = "anime", .at = Point{frame.width, 0}, .z = kPortraitStripZ});
+    // One at a time, so that the decoding leaves the frames alone.
     for (int i = 1; i <= GameEffect::kCharacterPictures; ++i) {
-        const Point at{kPortraitWidth * (static_cast<float>(i) - 0.5f), frame.height / 2};
-        strip.add(GameEffect::createCharacterPicture(i),
-                  {.name = "portrait" + std::to_string(i), .at = at, .scale = 0.6667f, .z = i});
+        strip.run(act::after(static_cast<float>(i) * kPortraitDecodeInterval,
+                             [i] { engine::textureCache::prepare(GameEffect::characterPictureFile(i)); }));
     }
+    strip.run(act::after(delay - kPortraitLead, [&strip, frame] {
+        for (int i = 1; i <= GameEffect::kCharacterPictures; ++i) {
+            const Point at{kPortraitWidth * (static_cast<float>(i) - 0.5f), frame.height / 2};
+            strip.add(GameEffect::createCharacterPicture(i),
+                      {.name = "portrait" + std::to_string(i), .at = at, .scale = 0.6667f, .z = i});
+        }
+    }));
     strip.run(act::sequence({act::delay(delay), act::moveTo(kPortraitPassSeconds, {-length, 0})}));
 }
 

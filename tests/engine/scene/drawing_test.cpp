@@ -162,6 +162,25 @@ TEST_F(DrawingTest, ASheetAskedForWhileItsPictureIsDecodedAheadWaitsForIt) {
     EXPECT_THAT(assets::missed(), testing::IsEmpty());
 }
 
+TEST_F(DrawingTest, APreparedPictureIsHeldUntilItIsAskedForOrTheScenesChange) {
+    std::filesystem::copy_file(pack.path() / "p.png", pack.path() / "q.png");
+    textureCache::prepare("p.png");
+    textureCache::prepare("q.png");
+    EXPECT_FALSE(textureCache::isLoading());
+    for (int frame = 0; frame < 500; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        wait();
+    }
+    for (const char* file : {"p.png", "q.png"}) std::filesystem::remove(pack.path() / file);
+    addPicture();
+    EXPECT_EQ(around(100, 100), (std::array{kRed, kGreen, kBlue, kWhite}));
+
+    director.replaceScene(Scene::create());
+    wait(0.1f);
+    showAlone(Sprite::fromFile("q.png"));
+    EXPECT_THAT(assets::missed(), ElementsAre("q.png"));
+}
+
 TEST_F(DrawingTest, ABitmapFontReadsAsFontToolsWriteIt) {
     pack.write("fonts/f.fnt",
                "info face=\"Sans\" size=4 bold=0 padding=0,0,0,0 spacing=1,1\r\n"

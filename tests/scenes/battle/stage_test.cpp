@@ -28,6 +28,8 @@ TEST(OpeningTest, NamesTheCastInTheLanguageThatIsSet) {
             const std::string path = "anime/portrait" + std::to_string(number) + "/" + GameEffect::kPictureNameLabel;
             return dynamic_cast<engine::Text*>(driver.find(path));
         };
+        // They come on the strip before it sets off.
+        ASSERT_TRUE(waitUntil([&] { return nameOn(1) != nullptr; }));
         for (int number = 1; number <= GameEffect::kCharacterPictures; ++number) {
             EXPECT_EQ(nameOn(number)->text(), GameEffect::getRoleName(kPictureRoles.at(number - 1)));
         }
