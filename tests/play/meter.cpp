@@ -35,11 +35,12 @@ long waits() {
     return usage.ru_nvcsw;
 }
 
+/// The processor time, and the time by the clock beyond it when the thread waited.
 class Stopwatch {
 public:
-    double milliseconds() const {
-        return waits() != waits_ ? clockMilliseconds() - clock_ : processorMilliseconds() - processor_;
-    }
+    double processor() const { return processorMilliseconds() - processor_; }
+    double waited() const { return waits() == waits_ ? 0 : std::max(clockMilliseconds() - clock_ - processor(), 0.0); }
+    double clock() const { return clockMilliseconds() - clock_; }
 
 private:
     long waits_ = waits();
@@ -83,25 +84,27 @@ void TickMeter::step(const Driver* driver, float seconds) {
     const int turn = turnOf(driver);
     const Stopwatch stepping;
     director.step(seconds);
-    const double stepped = stepping.milliseconds();
     const std::string after = placeOf(driver);
     // The steps that begin and end a change belong to it.
-    const bool launching = before == kLaunch || before == nameOf(Screen::Loading);
-    (launching ? launch_ : ticks_).record({stepped, before == after ? before : kChanging, stage, turn});
+    const std::string place = before == after ? before : kChanging;
+    if (before == kLaunch || before == nameOf(Screen::Loading)) {
+        launch_.record({stepping.clock(), place, stage, turn});
+    } else {
+        ticks_.record({stepping.processor(), place, stage, turn});
+        if (stepping.waited() > 0) waits_.record({stepping.waited(), place, stage, turn});
+    }
 
     if (draws_ && director.isAnimating() && director.hasScenes()) {
         const Stopwatch drawing;
         director.draw();
-        drawings_.record({drawing.milliseconds(), after, GameLogic::get_SN(), turnOf(driver)});
+        drawings_.record({drawing.processor(), after, GameLogic::get_SN(), turnOf(driver)});
     }
     if (after != kChanging) settle(after);
 }
 
 void TickMeter::settle(const std::string& place) {
     if (place == settled_) return;
-    launch_.nameChange(settled_ + " to " + place);
-    ticks_.nameChange(settled_ + " to " + place);
-    drawings_.nameChange(settled_ + " to " + place);
+    for (Ranking* ranking : {&launch_, &ticks_, &waits_, &drawings_}) ranking->nameChange(settled_ + " to " + place);
     settled_ = place;
 }
 

@@ -11,8 +11,9 @@ namespace play {
 /// Steps the director and times each step, on every screen. With `draws` it also draws each frame after its step, as
 /// the program's main loop does, and times the drawing apart; that takes a few times as long.
 ///
-/// A time is the thread's processor time, which a busy machine does not inflate; when the thread waited meanwhile,
-/// for another thread, a lock or a file, it is the time by the clock.
+/// A time is the thread's processor time, which a busy machine does not inflate. The time that a step spent waiting,
+/// for another thread, a lock or a file, is counted apart. In stepped time the game runs many times as fast as it does
+/// on screen, so that it waits for pictures that are decoded ahead and, at its own pace, would be ready.
 class TickMeter {
 public:
     explicit TickMeter(bool draws) : draws_(draws) {}
@@ -22,12 +23,15 @@ public:
 
     bool draws() const { return draws_; }
 
-    /// The steps before the opening or the title, in which the loading screen waits for its pictures, count apart.
+    /// The steps before the opening or the title count apart, by the clock: in them the loading screen waits for its
+    /// pictures.
     std::string slowestLaunchStep() const { return launch_.slowest(); }
     /// Such as "2.1 ms (battle, stage 22, turn 3)".
     std::string slowestTick() const { return ticks_.slowest(); }
     /// The ones that come after it, slowest first, such as "2.0 ms (close-up, stage 21, turn 9), 1.9 ms (title)".
     std::string nextSlowestTicks() const { return ticks_.nextSlowest(); }
+    /// The longest time by the clock beyond the processor's, in a step that waited.
+    std::string longestWait() const { return waits_.slowest(); }
     std::string slowestDrawing() const { return drawings_.slowest(); }
     std::string nextSlowestDrawings() const { return drawings_.nextSlowest(); }
 
@@ -60,6 +64,7 @@ private:
     bool draws_;
     Ranking launch_;
     Ranking ticks_;
+    Ranking waits_;
     Ranking drawings_;
     /// The last screen that was not changing.
     std::string settled_ = "launch";

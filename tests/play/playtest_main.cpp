@@ -33,7 +33,8 @@ bool reportObservations(const play::Session& session) {
     const play::TickMeter& meter = session.meter();
     std::cout << "slowest step of the launch: " << meter.slowestLaunchStep() << '\n'
               << "slowest main-loop tick: " << meter.slowestTick() << '\n'
-              << "next slowest: " << meter.nextSlowestTicks() << '\n';
+              << "next slowest: " << meter.nextSlowestTicks() << '\n'
+              << "longest wait in a tick: " << meter.longestWait() << '\n';
     if (meter.draws()) {
         std::cout << "slowest drawing: " << meter.slowestDrawing() << '\n'
                   << "next slowest: " << meter.nextSlowestDrawings() << '\n';
