@@ -123,6 +123,8 @@ SDL_Texture* Texture::upload(const std::shared_ptr<SDL_Renderer>& renderer) {
 }
 
 PixelArea<const uint32_t> Texture::pixelsOnSoftware(const std::shared_ptr<SDL_Renderer>& renderer) {
+    // Until SDL itself has to draw the picture, its pixels stay here, and do not have to be copied.
+    if (!image_.pixels.empty()) return {image_.pixels.data(), image_.width, image_.width, image_.height};
     SDL_Texture* texture = upload(renderer);
     void* pixels = nullptr;
     int pitch = 0;

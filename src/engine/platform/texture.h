@@ -46,7 +46,7 @@ struct PixelArea {
     Pixel* row(int y) const { return pixels + static_cast<ptrdiff_t>(y) * pitch; }
 };
 
-/// An image that can be drawn. Its pixels move to the renderer when it is first drawn.
+/// An image that can be drawn. Its pixels move to the renderer when it first draws it.
 class Texture {
 public:
     explicit Texture(Image image);
@@ -56,7 +56,8 @@ public:
 
     /// The renderer's copy, or null when it cannot hold one.
     SDL_Texture* upload(const std::shared_ptr<SDL_Renderer>& renderer);
-    /// The pixels of a copy that SDL's software renderer holds, as it holds them; nothing for another renderer.
+    /// The pixels that SDL's software renderer draws from, as it holds them: the texture's own until they have moved
+    /// there, and nothing once they have moved to another renderer.
     PixelArea<const uint32_t> pixelsOnSoftware(const std::shared_ptr<SDL_Renderer>& renderer);
 
 private:
