@@ -316,6 +316,9 @@ void trimCaches() {
     });
     std::erase_if(caches().textures, [](const auto& entry) { return entry.second.expired(); });
     Font::trimCache();
+}
+
+void releaseFreeMemory() {
 #ifdef __GLIBC__
     // The pictures of a scene are large, and the heap would keep their pages.
     malloc_trim(0);

@@ -60,6 +60,8 @@ namespace engine {
 /// Drops the frame lists, animations and rendered lines of text whose pictures nothing else holds, except the preloaded
 /// sheets. A frame of a dropped list is read again when it is asked for.
 void trimCaches();
+/// Gives the pages that the heap holds free back to the system.
+void releaseFreeMemory();
 
 /// Empties all three caches and that of the fonts, and drops the loads under way.
 void clearCaches();

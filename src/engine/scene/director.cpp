@@ -44,8 +44,13 @@ bool Director::isAtRest() const {
 
 void Director::step(float seconds) {
     if (!animating_) return;
-    // What only the scene that left needed goes with it, a frame later, so that the change itself stays quick.
-    if (std::exchange(hasSceneLeft_, false)) trimCaches();
+    // What only the scene that left needed goes with it, a frame later, so that the change itself stays quick, and its
+    // memory goes back to the system a frame after that.
+    if (std::exchange(hasTrimmed_, false)) releaseFreeMemory();
+    if (std::exchange(hasSceneLeft_, false)) {
+        trimCaches();
+        hasTrimmed_ = true;
+    }
     // A scene that is yet to be shown waits for its pictures until it has been drawn once.
     if (!isChangingScene()) textureCache::completeLoads();
     Scheduler::getInstance().advance(seconds);

@@ -84,6 +84,7 @@ private:
     float frameInterval_ = 1.0f / 30;
     bool animating_ = true;
     bool hasSceneLeft_ = false;
+    bool hasTrimmed_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "effects/animations.h"
+#include "effects/spells.h"
 #include "logic/help.h"
 #include "scenes/battle/battlefield.h"
 #include "scenes/battle/stage_scene.h"
@@ -99,6 +100,8 @@ bool StageScene::detectFailAndClear(const Node& layer, int stage) {
 
 void StageScene::doProcedure(int stage, int script, int kind) {
     for (const ProcStep& step : blockOf(game().stageProcs, stage * kind + script * kIdsPerBlock)) {
+        // The steps before a spell give its pictures time to be decoded.
+        if (step["action"] == PROC_SHOW_MAGIC) GameEffect::prepareMagic(step["magic"]);
         game().procQueue.push_front(step);
     }
 }
