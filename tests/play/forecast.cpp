@@ -115,4 +115,16 @@ float Forecast::danger(int tag, int tile) const {
     return std::accumulate(blows.begin(), blows.end(), fromAfar);
 }
 
+Supposition::Supposition(int tag, int tile) : tag_(tag), home_(tileOf(tag)) {
+    game().tileUnit.erase(home_);
+    game().tileUnit[tile] = tag;
+    GameLogic::setPty(tag, PROP_GID, tile);
+}
+
+Supposition::~Supposition() {
+    game().tileUnit.erase(tileOf(tag_));
+    game().tileUnit[home_] = tag_;
+    GameLogic::setPty(tag_, PROP_GID, home_);
+}
+
 }  // namespace play

@@ -44,4 +44,18 @@ private:
     std::vector<std::vector<Threat>> threats_;  ///< by tile
 };
 
+/// While it exists the unit stands on another tile, so that the enemy's reach can be reckoned as if it had walked
+/// there.
+class Supposition {
+public:
+    Supposition(int tag, int tile);
+    ~Supposition();
+    Supposition(const Supposition&) = delete;
+    Supposition& operator=(const Supposition&) = delete;
+
+private:
+    int tag_;
+    int home_;
+};
+
 }  // namespace play

@@ -18,6 +18,8 @@ constexpr float kErrandHaste = 4;
 constexpr float kRescueHaste = 3;
 /// A ward follows the others to an exit rather than leading the way.
 constexpr float kWardHaste = 0.25f;
+/// Where the wards are escorted, the others keep so many steps behind the one who leads the way.
+constexpr float kTrail = 3;
 /// A find is worth a detour of so many steps.
 constexpr float kDetour = 8;
 /// After so many turns in which nobody falls, the player's caution halves with each one.
@@ -65,14 +67,6 @@ std::vector<int> playerCommanders() {
     return tags;
 }
 
-/// The sturdiest of the wards in the player's command, whom the commander, a frailer one, keeps beside; 0 if none.
-int escortOf(int tag, const Goals& goals) {
-    if (!goals.escorted || !goals.wards.contains(tag) || !goals.destinations.contains(tag)) return 0;
-    const int sturdiest = std::ranges::min(
-        goals.wards, {}, [](int ward) { return sideOf(ward) == FACTION_PLAYER ? frailty(GameLogic::unit(ward)) : 0; });
-    return sturdiest != tag ? sturdiest : 0;
-}
-
 }  // namespace
 
 General::General(Session& session, Temper temper)
@@ -109,7 +103,9 @@ bool General::playTurn() {
     quietTurns_ = std::exchange(enemies_, enemies) == enemies ? quietTurns_ + 1 : 0;
 
     Dispatcher dispatcher(board_, temper_.vigilance);
-    if (std::ranges::all_of(playerCommanders(), [&](int tag) { return leadSquad(tag, dispatcher); })) hand_.endTurn();
+    if (std::ranges::all_of(playerCommanders(), [&](int tag) { return leadSquad(tag, dispatcher); }) && screenWards()) {
+        hand_.endTurn();
+    }
     return hand_.settle();
 }
 
@@ -123,7 +119,8 @@ bool General::standsWell() const {
 Goals General::readGoals() const {
     Goals goals = Goals::read();
     for (int ward : goals.wards) {
-        if (sideOf(ward) != FACTION_ALLY || !isStanding(ward)) continue;
+        const bool inCare = sideOf(ward) == FACTION_ALLY || (goals.escorted && sideOf(ward) == FACTION_PLAYER);
+        if (!inCare || !isStanding(ward)) continue;
         const Forecast forecast(board_, tileOf(ward));
         const TileList course = courseOf(ward, board_);
         bool isMenaced = false;
@@ -186,6 +183,31 @@ bool General::strikeWithTroops(int commander, bool withinCommandRange) {
     return true;
 }
 
+bool General::screenWards() {
+    goals_ = readGoals();
+    const std::set<int> wards = goals_.wards;
+    for (int ward : wards) {
+        if (!isStanding(ward) || !goals_.destinations.contains(ward)) continue;
+        for (const Command& walk : Tactician(board_, ward, goals_, caution()).planScreen()) {
+            if (!canAct(walk.tag) || !GameLogic::isTileEpt(walk.stand)) continue;
+            if (!carryOut(Tactician(board_, ward, goals_, caution()).planBlowFrom(walk))) return false;
+        }
+    }
+    return true;
+}
+
+int General::pacesetter() const {
+    if (!goals_.escorted) return 0;
+    int slowest = 0;
+    float farthest = 0;
+    for (const auto& [ward, destination] : goals_.destinations) {
+        if (!goals_.wards.contains(ward)) continue;
+        const float distance = Compass(board_, GameLogic::unit(ward), {{destination, 0}}).distanceFrom(tileOf(ward));
+        if (distance > farthest) std::tie(slowest, farthest) = std::pair(ward, distance);
+    }
+    return slowest;
+}
+
 Command General::planCommander(int commander, Dispatcher& dispatcher) const {
     const Tactician tactician(board_, commander, goals_, caution());
     const UnitRecord& unit = GameLogic::unit(commander);
@@ -194,11 +216,15 @@ Command General::planCommander(int commander, Dispatcher& dispatcher) const {
         if (way.distanceFrom(unit[PROP_GID]) <= kDetour)
             return tactician.planCommander(way, temper_.haste * kErrandHaste);
     }
-    if (const int escort = escortOf(commander, goals_)) {
-        return tactician.planCommander(Compass(board_, unit, {{tileOf(escort), 0}}), temper_.haste);
-    }
     if (const int destination = Help::lookUp(goals_.destinations, commander)) {
-        const float haste = temper_.haste * kErrandHaste * (goals_.wards.contains(commander) ? kWardHaste : 1);
+        const int leader = pacesetter();
+        if (leader && leader != commander) {
+            const Compass way(board_, GameLogic::unit(leader), {{Help::lookUp(goals_.destinations, leader), 0}});
+            return tactician.planCommander(way, temper_.haste * kErrandHaste,
+                                           way.distanceFrom(tileOf(leader)) + kTrail);
+        }
+        const float haste =
+            temper_.haste * kErrandHaste * (goals_.wards.contains(commander) && !leader ? kWardHaste : 1);
         return tactician.planCommander(Compass(board_, unit, {{destination, 0}}), haste);
     }
     const Compass way(board_, unit, dispatcher.enemies(goals_));

@@ -28,7 +28,11 @@ private:
     bool leadSquad(int commander, Dispatcher& dispatcher);
     bool clearDestination(int commander);
     bool strikeWithTroops(int commander, bool withinCommandRange);
+    /// Idle troops bar the enemy's way to the wards who make for an exit.
+    bool screenWards();
     Command planCommander(int commander, Dispatcher& dispatcher) const;
+    /// In a stage where the wards are escorted, the one farthest from its exit, whom the others keep behind; 0 if none.
+    int pacesetter() const;
     float caution() const;
     /// The stage's goals, and who threatens the wards that the computer leads.
     Goals readGoals() const;

@@ -17,7 +17,7 @@ constexpr int kIdsPerScript = 100;
 constexpr int kLongestNap = 5;
 /// In turns. The player has been here before, and remembers.
 constexpr int kForesight = 5;
-/// The stages on which a frail ward who runs ahead for the exit is caught between the enemy's lines.
+/// The stages on which a frail ward who runs ahead for the exit, or lags behind, is caught between the enemy's lines.
 constexpr std::array kEscortedStages{2};
 
 bool leadsTo(const StageEvent& event, PROC_ACTION action) {

@@ -20,7 +20,7 @@ struct Goals {
     /// The free sides of the tiles that those of them whom the enemy can get at stop on next.
     std::set<int> shelters;
     bool holdOut = false;   ///< it is won by lasting long enough
-    bool escorted = false;  ///< the frailer wards keep beside the sturdiest rather than make for an exit
+    bool escorted = false;  ///< the ward farthest from its exit leads the way there, and the others keep behind
 
     static Goals read();
 };

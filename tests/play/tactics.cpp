@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <list>
 #include <ranges>
 
 #include "logic/help.h"
@@ -26,6 +27,10 @@ constexpr float kQuarryFactor = 4;
 constexpr float kThreatFactor = 2;
 /// An enemy so near to an ally in the player's care gets at it in one move.
 constexpr int kStrikingDistance = 7;
+/// Troops so near to a ward can bar the way to it.
+constexpr int kScreenReach = 2;
+/// A ward has four sides: after so many walks that change nothing, more will not either.
+constexpr size_t kFruitlessWalks = 4;
 
 constexpr float kCounterWeight = 0.7f;
 /// Not everyone who can strike a unit will, so it may risk this share of its hit points at little cost.
@@ -40,6 +45,10 @@ constexpr float kSummonWorth = 40;
 
 float hitPoints(int tag) {
     return static_cast<float>(GameLogic::pty(tag, PROP_HP));
+}
+
+bool isFatal(int tag, float wounds) {
+    return wounds >= hitPoints(tag) - 1 && wounds > 0;
 }
 
 float healing(int caster, int spell, int tag) {
@@ -61,11 +70,16 @@ Tactician::Tactician(GameEffect::BoardSize board, int commander, const Goals& go
 
 /// What it costs to stand on the tile, with fresh wounds, through the enemy's phase.
 float Tactician::peril(int tag, int tile, float wounds) const {
+    // The forecast throws dice of its own, and so only when it is needed.
+    return perilOf(tag, isFatal(tag, wounds) ? 0 : forecast_.danger(tag, tile), wounds);
+}
+
+float Tactician::perilOf(int tag, float danger, float wounds) const {
     const bool isCommander = GameLogic::isCommander(tag);
     const float life = goals_.wards.contains(tag) ? kWardLife : isCommander ? kCommanderLife : kTroopLife;
-    if (wounds >= hitPoints(tag) - 1 && wounds > 0) return 2 * life;
+    if (isFatal(tag, wounds)) return 2 * life;
 
-    const float share = std::min(forecast_.danger(tag, tile) / (hitPoints(tag) - wounds), 2.0f);
+    const float share = std::min(danger / (hitPoints(tag) - wounds), 2.0f);
     const float risk = kWearWeight * share + std::max(share - kSafeShare, 0.0f);
     return kCounterWeight * wounds + caution_ * life * risk * (goals_.wards.contains(tag) ? kWardCaution : 1);
 }
@@ -138,7 +152,7 @@ void Tactician::considerSelfSpell(Command& best, const Stands& stands, int spell
     if (gain > 0) consider(best, stand, kNone, spell, merit + gain);
 }
 
-Command Tactician::planCommander(const Compass& way, float haste) const {
+Command Tactician::planCommander(const Compass& way, float haste, float nearest) const {
     Stands progress;
     Stands safeProgress;
     Command best{.tag = commander_, .stand = tileOf(commander_), .worth = kWorthless};
@@ -146,7 +160,8 @@ Command Tactician::planCommander(const Compass& way, float haste) const {
         if (tile == Help::lookUp(goals_.destinations, commander_)) return {commander_, tile};
         // The way of an ally in the player's care is left open.
         if (tile != tileOf(commander_) && goals_.courses.contains(tile)) continue;
-        progress[tile] = -haste * way.distanceFrom(tile) + (goals_.shelters.contains(tile) ? kShelterWorth : 0);
+        progress[tile] =
+            -haste * std::max(way.distanceFrom(tile), nearest) + (goals_.shelters.contains(tile) ? kShelterWorth : 0);
         safeProgress[tile] = progress[tile] - peril(commander_, tile);
         consider(best, tile, kNone, kNone, safeProgress[tile]);
     }
@@ -188,6 +203,74 @@ std::optional<Command> Tactician::planStepAside(int tag) const {
     std::erase(stands, tileOf(tag));
     if (stands.empty()) return std::nullopt;
     return Command{tag, std::ranges::min(stands, {}, [&](int tile) { return forecast_.steps(tile, tileOf(tag)); })};
+}
+
+std::vector<Command> Tactician::planScreen() const {
+    const int ward = commander_;
+    const int guarded = tileOf(ward);
+    const auto exposure = [&] { return perilOf(ward, Forecast(forecast_.board(), guarded).danger(ward, guarded)); };
+    std::vector<Command> walks;
+    std::list<Supposition> supposed;  // destroyed in reverse order
+    // Several troops may be needed before the first of them makes any difference, so the walks are chosen one by one
+    // as long as none makes things worse, and the plan is cut where it has been worth the most.
+    float unscreened = exposure();
+    if (unscreened <= 0) return {};
+    float worth = 0;
+    size_t bestLength = 0;
+    float bestWorth = 0;
+    TileSet claimed;
+    std::vector<int> troops;
+    for (const auto& [tile, tag] : game().tileUnit) {
+        if (sideOf(tag) == FACTION_PLAYER && !GameLogic::isCommander(tag) && canAct(tag)) troops.push_back(tag);
+    }
+    for (;;) {
+        std::optional<Command> next;
+        float nextExposure = unscreened;
+        for (int troop : troops) {
+            const int tile = tileOf(troop);
+            if (std::ranges::any_of(walks, [&](const Command& walk) { return walk.tag == troop; })) continue;
+            if (forecast_.steps(tile, guarded) > GameLogic::getMaxMV(troop) + kScreenReach) continue;
+            const int commander = GameLogic::pty(troop, PROP_CMD);
+            for (int stand : forecast_.standsOf(troop)) {
+                const int steps = forecast_.steps(stand, guarded);
+                if (stand == tile || steps > kScreenReach || claimed.contains(stand)) continue;
+                if (std::ranges::count(std::views::values(goals_.destinations), stand) > 0) continue;
+                const float screened = [&] {
+                    const Supposition walk(troop, stand);
+                    return exposure();
+                }();
+                const int stray = forecast_.steps(stand, tileOf(commander)) - GameLogic::getMaxRNG(commander);
+                const float cost = kStrayCost * caution_ * static_cast<float>(std::max(stray, 0)) +
+                                   peril(troop, stand) + static_cast<float>(steps);
+                const float gain = unscreened - screened - cost;
+                if (screened <= unscreened && (!next || gain > next->worth)) {
+                    next = Command{troop, stand, kNone, kNone, gain};
+                    nextExposure = screened;
+                }
+            }
+        }
+        if (!next) break;
+        worth += next->worth;
+        unscreened = nextExposure;
+        claimed.insert(next->stand);
+        walks.push_back(*next);
+        supposed.emplace_back(next->tag, next->stand);
+        if (worth > bestWorth) {
+            bestWorth = worth;
+            bestLength = walks.size();
+        }
+        if (unscreened <= 0 || walks.size() - bestLength >= kFruitlessWalks) break;
+    }
+    while (!supposed.empty()) supposed.pop_back();
+    walks.resize(bestLength);
+    return walks;
+}
+
+Command Tactician::planBlowFrom(Command walk) const {
+    const Stands stand{{walk.stand, peril(walk.tag, walk.stand)}};
+    walk.worth = 0;
+    considerBlows(walk, stand);
+    return walk;
 }
 
 }  // namespace play
