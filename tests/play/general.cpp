@@ -131,15 +131,19 @@ Goals General::readGoals() const {
                 isMenaced = true;
             }
         }
-        // Only those whom the enemy could fell there are worth standing beside.
-        const int stop = course.size() > 1 ? course[1] : course[0];
-        if (!isMenaced || forecast.danger(ward, stop) < static_cast<float>(GameLogic::pty(ward, PROP_HP))) continue;
-        for (int side : GameLogic::getNearestTiles(stop, board_.width, board_.height).all()) {
-            const int tag = GameLogic::getTag(side);
-            if (side != 0 && (tag == kNone || sideOf(tag) == FACTION_PLAYER)) goals.shelters.insert(side);
-        }
+        if (isMenaced) shelter(ward, course, forecast, goals.shelters);
     }
     return goals;
+}
+
+/// Only a ward whom the enemy could fell where it stops next is worth standing beside.
+void General::shelter(int ward, const TileList& course, const Forecast& forecast, std::set<int>& shelters) const {
+    const int stop = course.size() > 1 ? course[1] : course[0];
+    if (forecast.danger(ward, stop) < static_cast<float>(GameLogic::pty(ward, PROP_HP))) return;
+    for (int side : GameLogic::getNearestTiles(stop, board_.width, board_.height).all()) {
+        const int tag = GameLogic::getTag(side);
+        if (side != 0 && (tag == kNone || sideOf(tag) == FACTION_PLAYER)) shelters.insert(side);
+    }
 }
 
 float General::caution() const {

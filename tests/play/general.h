@@ -34,8 +34,10 @@ private:
     /// In a stage where the wards are escorted, the one farthest from its exit, whom the others keep behind; 0 if none.
     int pacesetter() const;
     float caution() const;
-    /// The stage's goals, and who threatens the wards that the computer leads.
+    /// The stage's goals; the ways of the wards in the player's care, who threatens them there, and where to stand
+    /// beside them.
     Goals readGoals() const;
+    void shelter(int ward, const TileList& course, const Forecast& forecast, std::set<int>& shelters) const;
 
     Driver& driver_;
     Hand hand_;

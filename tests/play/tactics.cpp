@@ -205,16 +205,48 @@ std::optional<Command> Tactician::planStepAside(int tag) const {
     return Command{tag, std::ranges::min(stands, {}, [&](int tile) { return forecast_.steps(tile, tileOf(tag)); })};
 }
 
-std::vector<Command> Tactician::planScreen() const {
+/// The troop's walk that cuts the enemy's reach to the ward most for its cost, and the ward's exposure after it; none
+/// if every walk leaves the ward more exposed.
+std::optional<std::pair<Command, float>> Tactician::nextScreeningWalk(const std::vector<int>& troops,
+                                                                      const TileSet& claimed, float exposed) const {
     const int ward = commander_;
     const int guarded = tileOf(ward);
-    const auto exposure = [&] { return perilOf(ward, Forecast(forecast_.board(), guarded).danger(ward, guarded)); };
+    std::optional<std::pair<Command, float>> next;
+    for (int troop : troops) {
+        const int tile = tileOf(troop);
+        if (forecast_.steps(tile, guarded) > GameLogic::getMaxMV(troop) + kScreenReach) continue;
+        const int commander = GameLogic::pty(troop, PROP_CMD);
+        for (int stand : forecast_.standsOf(troop)) {
+            const int steps = forecast_.steps(stand, guarded);
+            if (stand == tile || steps > kScreenReach || claimed.contains(stand)) continue;
+            if (std::ranges::count(std::views::values(goals_.destinations), stand) > 0) continue;
+            const float screened = [&] {
+                const Supposition walk(troop, stand);
+                return exposure(ward);
+            }();
+            const int stray = forecast_.steps(stand, tileOf(commander)) - GameLogic::getMaxRNG(commander);
+            const float cost = kStrayCost * caution_ * static_cast<float>(std::max(stray, 0)) + peril(troop, stand) +
+                               static_cast<float>(steps);
+            const float gain = exposed - screened - cost;
+            if (screened <= exposed && (!next || gain > next->first.worth)) {
+                next = {Command{troop, stand, kNone, kNone, gain}, screened};
+            }
+        }
+    }
+    return next;
+}
+
+float Tactician::exposure(int ward) const {
+    return perilOf(ward, Forecast(forecast_.board(), tileOf(ward)).danger(ward, tileOf(ward)));
+}
+
+std::vector<Command> Tactician::planScreen() const {
     std::vector<Command> walks;
     std::list<Supposition> supposed;  // destroyed in reverse order
     // Several troops may be needed before the first of them makes any difference, so the walks are chosen one by one
     // as long as none makes things worse, and the plan is cut where it has been worth the most.
-    float unscreened = exposure();
-    if (unscreened <= 0) return {};
+    float exposed = exposure(commander_);
+    if (exposed <= 0) return {};
     float worth = 0;
     size_t bestLength = 0;
     float bestWorth = 0;
@@ -223,43 +255,19 @@ std::vector<Command> Tactician::planScreen() const {
     for (const auto& [tile, tag] : game().tileUnit) {
         if (sideOf(tag) == FACTION_PLAYER && !GameLogic::isCommander(tag) && canAct(tag)) troops.push_back(tag);
     }
-    for (;;) {
-        std::optional<Command> next;
-        float nextExposure = unscreened;
-        for (int troop : troops) {
-            const int tile = tileOf(troop);
-            if (std::ranges::any_of(walks, [&](const Command& walk) { return walk.tag == troop; })) continue;
-            if (forecast_.steps(tile, guarded) > GameLogic::getMaxMV(troop) + kScreenReach) continue;
-            const int commander = GameLogic::pty(troop, PROP_CMD);
-            for (int stand : forecast_.standsOf(troop)) {
-                const int steps = forecast_.steps(stand, guarded);
-                if (stand == tile || steps > kScreenReach || claimed.contains(stand)) continue;
-                if (std::ranges::count(std::views::values(goals_.destinations), stand) > 0) continue;
-                const float screened = [&] {
-                    const Supposition walk(troop, stand);
-                    return exposure();
-                }();
-                const int stray = forecast_.steps(stand, tileOf(commander)) - GameLogic::getMaxRNG(commander);
-                const float cost = kStrayCost * caution_ * static_cast<float>(std::max(stray, 0)) +
-                                   peril(troop, stand) + static_cast<float>(steps);
-                const float gain = unscreened - screened - cost;
-                if (screened <= unscreened && (!next || gain > next->worth)) {
-                    next = Command{troop, stand, kNone, kNone, gain};
-                    nextExposure = screened;
-                }
-            }
-        }
-        if (!next) break;
-        worth += next->worth;
-        unscreened = nextExposure;
-        claimed.insert(next->stand);
-        walks.push_back(*next);
-        supposed.emplace_back(next->tag, next->stand);
+    while (const auto next = nextScreeningWalk(troops, claimed, exposed)) {
+        const Command& walk = next->first;
+        worth += walk.worth;
+        exposed = next->second;
+        claimed.insert(walk.stand);
+        walks.push_back(walk);
+        std::erase(troops, walk.tag);
+        supposed.emplace_back(walk.tag, walk.stand);
         if (worth > bestWorth) {
             bestWorth = worth;
             bestLength = walks.size();
         }
-        if (unscreened <= 0 || walks.size() - bestLength >= kFruitlessWalks) break;
+        if (exposed <= 0 || walks.size() - bestLength >= kFruitlessWalks) break;
     }
     while (!supposed.empty()) supposed.pop_back();
     walks.resize(bestLength);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "play/compass.h"
 #include "play/forecast.h"
@@ -43,6 +45,10 @@ private:
     float peril(int tag, int tile, float wounds = 0) const;
     /// The same for the hit points that the unit stands to lose before its next turn.
     float perilOf(int tag, float danger, float wounds = 0) const;
+    /// What the ward's tile costs it, as the board stands.
+    float exposure(int ward) const;
+    std::optional<std::pair<Command, float>> nextScreeningWalk(const std::vector<int>& troops, const TileSet& claimed,
+                                                               float exposed) const;
     float harm(int victim, float damage) const;
     float spellWorth(int caster, int spell, int target) const;
     void considerBlows(Command& best, const Stands& stands) const;
