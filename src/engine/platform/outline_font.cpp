@@ -19,7 +19,8 @@ using FontHandle = sdl::Owned<TTF_Font, TTF_CloseFont>;
 /// which makes a layout the same in a window of any size.
 class Face {
 public:
-    explicit Face(const std::filesystem::path& file) : measuring_(open(file)), drawing_(open(file)) {
+    explicit Face(const std::filesystem::path& file)
+        : bytes_(readFile(file)), measuring_(open(file, bytes_)), drawing_(open(file, bytes_)) {
         TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
         TTF_SetFontHinting(drawing_.get(), TTF_HINTING_LIGHT_SUBPIXEL);
         TTF_SetFontKerning(drawing_.get(), 0);
@@ -58,13 +59,16 @@ public:
 private:
     static constexpr int kMeasuringSize = 256;
 
-    static FontHandle open(const std::filesystem::path& file) {
+    static FontHandle open(const std::filesystem::path& file, const std::string& bytes) {
         if (!TTF_WasInit()) TTF_Init();
-        FontHandle font(TTF_OpenFont(file.c_str(), kMeasuringSize));
+        FontHandle font(
+            TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, kMeasuringSize));
         if (!font) throw FileError(file, "not a readable font");
         return font;
     }
 
+    /// The whole file: read from a file, every glyph would cost a few calls to the system.
+    std::string bytes_;
     FontHandle measuring_;
     FontHandle drawing_;
     /// The resolution that `drawing_` is set to, if any.
