@@ -42,15 +42,18 @@ uint32_t tint(uint32_t pixel, Color color) {
            (channel(pixel, 8) * color.g / kFull) << 8 | channel(pixel, 0) * color.b / kFull;
 }
 
-// The ways in which SDL's blitters join a picture's pixel with the one below. Each gives SDL's value to the bit.
+// The ways in which SDL's blitters join a picture's pixel with the one below. Each gives SDL's value to the bit, and
+// tells how much of a pixel of the picture shows: at full, what lies below does not matter; at none, it stays.
 
 struct Copy {
     uint32_t operator()(uint32_t picture, uint32_t /*below*/) const { return picture; }
+    uint32_t alpha(uint32_t /*picture*/) const { return kFull; }
 };
 
 /// An opaque picture in another colour.
 struct Tint {
     uint32_t operator()(uint32_t picture, uint32_t /*below*/) const { return tint(picture, color); }
+    uint32_t alpha(uint32_t /*picture*/) const { return kFull; }
 
     Color color;
 };
@@ -64,6 +67,7 @@ struct Blend {
         if (alpha == kFull) return picture;
         return gather(shiftDown(spread(picture | kOpaqueAlpha) * alpha) + shiftDown(spread(below) * (kFull - alpha)));
     }
+    uint32_t alpha(uint32_t picture) const { return picture >> 24; }
 };
 
 /// Any other picture that blends: tinted, faded, or scaled. Its colour is weighed by its alpha, and then what is
@@ -82,6 +86,7 @@ public:
         if (alpha_ == 0) return below;
         return gather(weighed_ + divideBy255(spread(below) * (kFull - alpha_)));
     }
+    uint32_t alpha(uint32_t picture) const { return (picture >> 24) * opacity_ / kFull; }
 
 private:
     Color color_;
@@ -109,6 +114,8 @@ public:
     }
 
     bool isStraight() const { return step_ == 1 << 16 && !mirrored_; }
+    /// At least so many times.
+    bool enlarges(uint32_t times) const { return step_ * times <= 1 << 16; }
 
 private:
     int sourceStart_;
@@ -118,12 +125,63 @@ private:
     uint32_t step_;
 };
 
+/// Columns of the target next to each other that show the same column of the picture.
+struct Run {
+    int start;  ///< from the area's left
+    int length;
+    int column;
+};
+
+/// In an enlarged picture, each pixel of a row is mixed once for all the columns that show it, and filled in where
+/// it hides what is below.
+template <class Mix>
+void drawEnlargedArea(Mix mix, const std::vector<int>& columns, const Axis& down, const PixelRect& area,
+                      const PixelArea<const uint32_t>& picture, const PixelArea<uint32_t>& frame) {
+    thread_local std::vector<Run> runs;
+    runs.clear();
+    for (int x = 0; x < area.width; ++x) {
+        if (runs.empty() || runs.back().column != columns[x]) {
+            runs.push_back({x, 1, columns[x]});
+        } else {
+            ++runs.back().length;
+        }
+    }
+
+    const uint32_t* lastSource = nullptr;
+    const uint32_t* lastDrawn = nullptr;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const uint32_t* source = picture.row(down(y));
+        uint32_t* out = frame.row(y) + area.x;
+        // A row that hides all below it and shows the same pixels as the last is the same as the last.
+        if (source == lastSource) {
+            std::memcpy(out, lastDrawn, area.width * sizeof(uint32_t));
+            continue;
+        }
+        bool hides = true;
+        for (const Run& run : runs) {
+            const uint32_t pixel = source[run.column];
+            const uint32_t alpha = mix.alpha(pixel);
+            if (alpha == kFull) {
+                std::fill_n(out + run.start, run.length, mix(pixel, 0));
+                continue;
+            }
+            hides = false;
+            if (alpha == 0) continue;
+            for (int x = run.start; x < run.start + run.length; ++x) out[x] = mix(pixel, out[x]);
+        }
+        lastSource = hides ? source : nullptr;
+        lastDrawn = out;
+    }
+}
+
 template <class Mix>
 void drawArea(Mix mix, const Axis& across, const Axis& down, const PixelRect& area,
               const PixelArea<const uint32_t>& picture, const PixelArea<uint32_t>& frame) {
     thread_local std::vector<int> columns;
     columns.resize(area.width);
     for (int x = 0; x < area.width; ++x) columns[x] = across(area.x + x);
+    // Below three times, the runs are too short to be worth it.
+    if (across.enlarges(3)) return drawEnlargedArea(mix, columns, down, area, picture, frame);
     const bool straight = across.isStraight();
 
     const uint32_t* lastSource = nullptr;
