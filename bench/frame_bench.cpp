@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/platform/font.h"
+#include "engine/scene/scene.h"
 #include "logic/game_logic.h"
 #include "play/driver.h"
 
@@ -65,6 +66,19 @@ void FrameWhileWaiting(benchmark::State& state) {
     }
 }
 BENCHMARK(FrameWhileWaiting)->Unit(benchmark::kMillisecond);
+
+/// The whole screen shakes, as in a cataclysm, so that every frame is drawn in full and then distorted.
+void FrameWhileShaking(benchmark::State& state) {
+    play::Driver driver;
+    enterCrowd(driver, state);
+    auto& grid = dynamic_cast<engine::GridNode&>(*driver.map().parent());
+    unsigned seed = 0;
+    for (auto _ : state) {
+        grid.setShake(engine::GridShake{10, 10, 5, ++seed});
+        Director::getInstance().draw();
+    }
+}
+BENCHMARK(FrameWhileShaking)->Unit(benchmark::kMillisecond);
 
 /// Lines of text that have not been shown before, as the first frame of a screen of lists renders them, in the two
 /// fonts of the game's texts.

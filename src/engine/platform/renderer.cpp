@@ -68,6 +68,7 @@ void Renderer::resize(const PixelRect& screen) {
     if (picture_ && screen == screen_) return;
     screen_ = screen;
     picture_ = sdl::createTexture(renderer_, SDL_TEXTUREACCESS_TARGET, screen.width, screen.height);
+    unshaken_.reset();
     if (inMemory_) memory_ = Image::blank(screen.width, screen.height);
 }
 
@@ -134,16 +135,21 @@ void Renderer::drawRectangle(const DrawCommand& command) {
 }
 
 void Renderer::drawShake(const DrawCommand& command) {
-    const auto flat = sdl::createTexture(renderer_, SDL_TEXTUREACCESS_TARGET, screen_.width, screen_.height);
-    if (!flat) return;
-    SDL_SetRenderTarget(renderer_.get(), flat.get());
+    // What was drawn so far, which the cells then show out of place. Kept from one shake to the next, it is cleared
+    // first, so that it holds what a new texture would.
+    if (!unshaken_) unshaken_ = sdl::createTexture(renderer_, SDL_TEXTUREACCESS_TARGET, screen_.width, screen_.height);
+    if (!unshaken_) return;
+    SDL_SetRenderTarget(renderer_.get(), unshaken_.get());
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer_.get());
     SDL_RenderCopy(renderer_.get(), picture_.get(), nullptr, nullptr);
     SDL_SetRenderTarget(renderer_.get(), picture_.get());
 
     const std::vector<SDL_Vertex> corners = shakenCorners(command.shake, command.target, screen_);
     const std::vector<int> triangles = cellTriangles(command.shake);
-    SDL_RenderGeometry(renderer_.get(), flat.get(), corners.data(), static_cast<int>(corners.size()), triangles.data(),
-                       static_cast<int>(triangles.size()));
+    SDL_RenderGeometry(renderer_.get(), unshaken_.get(), corners.data(), static_cast<int>(corners.size()),
+                       triangles.data(), static_cast<int>(triangles.size()));
 }
 
 void Renderer::copyTo(SDL_Surface& surface, const PixelRect& area) {

@@ -35,6 +35,7 @@ private:
 
     std::shared_ptr<SDL_Renderer> renderer_;
     std::shared_ptr<SDL_Texture> picture_;
+    std::shared_ptr<SDL_Texture> unshaken_;
     PixelRect screen_;
     bool inMemory_ = false;
     Image memory_;

@@ -94,4 +94,18 @@ TEST(CpuDrawing, GivesEveryPixelTheValueThatSdlGivesIt) {
     }
 }
 
+TEST(CpuDrawing, AShakeShowsTheSameWhateverWasShakenBefore) {
+    const Size size{static_cast<float>(kScreen.width), static_cast<float>(kScreen.height)};
+    for (const bool allThroughSdl : {false, true}) {
+        const auto used = View::offscreen(size, allThroughSdl);
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            RandomFrames frames(seed);
+            const Canvas before = frames.next(), frame = frames.next();
+            used->capture(before);
+            EXPECT_EQ(used->capture(frame).pixels, View::offscreen(size, allThroughSdl)->capture(frame).pixels)
+                << "seed " << seed << (allThroughSdl ? ", all through SDL" : "");
+        }
+    }
+}
+
 }  // namespace
