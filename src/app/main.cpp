@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(options, argc, argv);
 
     const bool played = play(pack, data);
+    engine::Store::getInstance().finish();
     engine::audio::close();
     engine::Director::getInstance().reset();
     return played ? EXIT_SUCCESS : EXIT_FAILURE;

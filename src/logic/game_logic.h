@@ -423,14 +423,20 @@ public:
 
     // Save slots (save_slots.cpp, load_slots.cpp)
 
-    /// False when the store could not be written; the slot is then as the disk has it.
+    /// Puts the game in the slot, and has the store write it in the background; `slotWritten` tells how that went.
+    static void putGame(int slot, bool inBattle);
+    /// Puts the game in the slot and waits until the store is written. False when that failed; the slot is then as
+    /// the disk has it.
     static bool saveGame(int slot, bool inBattle);
     /// False when the slot is empty or damaged; nothing has changed then.
     static bool loadGame(int slot, bool inBattle);
     /// Does not flush the store.
     static void deleteGame(int slot);
-    /// Writes the store. When that fails, the slot goes back to what the disk has.
-    static bool flushSlot(int slot);
+    /// Has the store write the slot as it is, in the background.
+    static void flushSlot(int slot);
+    /// Nothing while the slot's last change is being written; then whether it reached the disk. When it did not, the
+    /// slot goes back to what the disk has.
+    static std::optional<bool> slotWritten(int slot);
     static bool haveGame(int slot);
     static bool haveContinue();
     /// Nothing for an empty slot. It reads only the heading of the save, not the army.

@@ -1,4 +1,5 @@
 #include <ctime>
+#include <map>
 #include <ranges>
 
 #include <json/json.h>
@@ -69,6 +70,12 @@ std::string listText(const Numbers& numbers) {
     return list.empty() ? "" : list.toStyledString();
 }
 
+/// The copy of the store that carries each slot's last change, until it is known how its write went.
+std::map<int, long>& slotWrites() {
+    static std::map<int, long> writes;
+    return writes;
+}
+
 std::string now() {
     const std::time_t time = std::time(nullptr);
     std::tm local{};
@@ -80,7 +87,7 @@ std::string now() {
 
 }  // namespace
 
-bool GameLogic::saveGame(int slot, bool inBattle) {
+void GameLogic::putGame(int slot, bool inBattle) {
     engine::Store& store = engine::Store::getInstance();
     const GameLogic& game = instance_;
     deleteGame(slot);
@@ -97,16 +104,31 @@ bool GameLogic::saveGame(int slot, bool inBattle) {
         store.setString(key(slot, kHollows), listText(game.hollowTiles));
         store.setString(key(slot, kExits), listText(game.evaTiles));
     }
-    return flushSlot(slot);
+    flushSlot(slot);
 }
 
-bool GameLogic::flushSlot(int slot) {
-    engine::Store& store = engine::Store::getInstance();
-    if (store.flush()) return true;
+bool GameLogic::saveGame(int slot, bool inBattle) {
+    putGame(slot, inBattle);
+    engine::Store::getInstance().finish();
+    return *slotWritten(slot);
+}
 
-    for (const char* suffix : kNumberKeys) store.revert(key(slot, suffix));
-    for (const char* suffix : kTextKeys) store.revert(key(slot, suffix));
-    return false;
+void GameLogic::flushSlot(int slot) {
+    slotWrites()[slot] = engine::Store::getInstance().flush();
+}
+
+std::optional<bool> GameLogic::slotWritten(int slot) {
+    const auto write = slotWrites().find(slot);
+    if (write == slotWrites().end()) return true;
+    engine::Store& store = engine::Store::getInstance();
+    const std::optional<bool> written = store.written(write->second);
+    if (!written) return std::nullopt;
+    slotWrites().erase(write);
+    if (!*written) {
+        for (const char* suffix : kNumberKeys) store.revert(key(slot, suffix));
+        for (const char* suffix : kTextKeys) store.revert(key(slot, suffix));
+    }
+    return written;
 }
 
 void GameLogic::deleteGame(int slot) {

@@ -57,6 +57,7 @@ TEST_P(SuspendedBattle, GoesOnAlikeInAFreshProcess) {
         enterBattle(driver, GetParam());
         if (!passTurn(driver) || !passTurn(driver)) _exit(1);
         suspend(driver);
+        if (!engine::Store::getInstance().finish()) _exit(1);
         data.write("expected", describeBattleAndNextTurn(driver));
         _exit(0);
     };
@@ -70,13 +71,14 @@ TEST_P(SuspendedBattle, GoesOnAlikeInAFreshProcess) {
 
 INSTANTIATE_TEST_SUITE_P(Stage, SuspendedBattle, testing::Values(1, 2, 4), testing::PrintToStringParamName());
 
-/// Each save has as many swords as its gold tells, so a mixture of two saves would show.
+/// Each save has as many swords as its gold tells, so a mixture of two saves would show. The store writes it in the
+/// background, as the game's own saves are.
 void saveNumber(int slot, int number) {
     GameLogic::newGame(false, false);
     GameLogic::set_G(number);
     for (int sword = 0; sword < number % 40; ++sword)
         GameLogic::set_mis_data(GameLogic::getInstance()->wpItems, WEAPON_GREAT_SWORD);
-    GameLogic::saveGame(slot, false);
+    GameLogic::putGame(slot, false);
 }
 
 TEST(KilledWhileSaving, LosesNoSlot) {
@@ -94,9 +96,11 @@ TEST(KilledWhileSaving, LosesNoSlot) {
         ASSERT_GE(saver, 0);
         for (int count = 0; saver == 0; ++count) {
             saveNumber(kLastSlot - (kill + count) % 4, kill * 10'000 + count);
-            if (count == 0) close(saved[1]);
+            if (count > 0) continue;
+            if (!engine::Store::getInstance().finish()) _exit(1);
+            close(saved[1]);
         }
-        // The clock starts once the saver is known to be at work.
+        // The clock starts once the saver's first save is known to be on disk.
         close(saved[1]);
         char nothing = 0;
         ASSERT_EQ(read(saved[0], &nothing, 1), 0);

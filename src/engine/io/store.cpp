@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <json/json.h>
+#include <pthread.h>
 
 #include "engine/io/files.h"
 #include "engine/io/log.h"
@@ -48,10 +49,20 @@ void setAside(const std::filesystem::path& file) {
 
 Store& Store::getInstance() {
     static Store instance;
+    static const bool forksFinishFirst = [] {
+        pthread_atfork([] { instance.finish(); }, nullptr, nullptr);
+        return true;
+    }();
+    (void)forksFinishFirst;
     return instance;
 }
 
+Store::~Store() {
+    finish();
+}
+
 void Store::open(const std::filesystem::path& file) {
+    finish();
     file_ = file;
     values_.clear();
     std::error_code ignored;
@@ -60,7 +71,9 @@ void Store::open(const std::filesystem::path& file) {
     } catch (const std::exception&) {
         setAside(file);
     }
+    const std::lock_guard lock(mutex_);
     flushed_ = values_;
+    settled_ = onDisk_ = handedOver_;
 }
 
 template <class T>
@@ -86,22 +99,71 @@ std::string Store::getString(const std::string& key) const {
     return get(key, std::string());
 }
 
-bool Store::flush() {
-    if (!file_.empty()) {
+long Store::flush() {
+    Values copy = values_;
+    const std::lock_guard lock(mutex_);
+    ++handedOver_;
+    if (file_.empty()) {
+        flushed_ = std::move(copy);
+        settled_ = onDisk_ = handedOver_;
+        return handedOver_;
+    }
+    waiting_ = std::move(copy);
+    if (!writing_) {
+        // A writer that has run out of work has nothing left to do but end.
+        if (writer_.joinable()) writer_.join();
+        writing_ = true;
+        writer_ = std::thread(&Store::write, this);
+    }
+    return handedOver_;
+}
+
+void Store::write() {
+    std::unique_lock lock(mutex_);
+    while (waiting_) {
+        Values copy = std::move(*waiting_);
+        waiting_.reset();
+        const long number = handedOver_;
+        const std::filesystem::path file = file_;
+        lock.unlock();
+
         Json::Value root(Json::objectValue);
-        for (const auto& [key, value] : values_) root[key] = std::visit([](auto& v) { return Json::Value(v); }, value);
+        for (const auto& [key, value] : copy) root[key] = std::visit([](auto& v) { return Json::Value(v); }, value);
+        bool done = true;
         try {
-            replaceFile(file_, root.toStyledString());
+            replaceFile(file, root.toStyledString());
         } catch (const FileError& error) {
             log::warn(std::string("Cannot write ") + error.what());
-            return false;
+            done = false;
+        }
+
+        lock.lock();
+        settled_ = number;
+        if (done) {
+            onDisk_ = number;
+            flushed_ = std::move(copy);
         }
     }
-    flushed_ = values_;
-    return true;
+    writing_ = false;
+    idle_.notify_all();
+}
+
+std::optional<bool> Store::written(long copy) const {
+    const std::lock_guard lock(mutex_);
+    if (onDisk_ >= copy) return true;
+    if (settled_ < handedOver_) return std::nullopt;
+    return false;
+}
+
+bool Store::finish() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !writing_; });
+    if (writer_.joinable()) writer_.join();
+    return onDisk_ == handedOver_;
 }
 
 void Store::revert(const std::string& key) {
+    const std::lock_guard lock(mutex_);
     values_.erase(key);
     if (const auto entry = flushed_.find(key); entry != flushed_.end()) values_.insert(*entry);
 }

@@ -1,20 +1,26 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 
 namespace engine {
 
-/// The key-value store of settings and saved games: one file, written by `flush` alone.
-/// A key that is absent, or holds another type, reads as the fallback.
+/// The key-value store of settings and saved games: one file, written by `flush` alone, on a thread of its own.
+/// A key that is absent, or holds another type, reads as the fallback. Reads see the values set at once, written or
+/// not. Use it from one thread; a process that forks has the file written first, and the child starts idle.
 class Store {
 public:
     static Store& getInstance();
+    ~Store();
 
-    /// Drops all values and reads those of the file, if there is one. A file that cannot be parsed is set aside
-    /// under another name. With an empty path the store lives in memory only.
+    /// Waits for the writer, drops all values and reads those of the file, if there is one. A file that cannot be
+    /// parsed is set aside under another name. With an empty path the store lives in memory only.
     void open(const std::filesystem::path& file);
 
     int getInt(const std::string& key, int fallback = 0) const;
@@ -27,8 +33,14 @@ public:
     void setBool(const std::string& key, bool value) { values_[key] = value; }
     void setString(const std::string& key, const std::string& value) { values_[key] = value; }
 
-    /// Replaces the file atomically. On failure it says so on stderr, leaves the old file and returns false.
-    bool flush();
+    /// Hands a copy of all the values to the writer, which replaces the file atomically, and returns the copy's
+    /// number without waiting. A copy that the writer has not begun gives way to a newer one, which holds its values.
+    long flush();
+    /// Nothing while the copy, or a newer one, is still to be written; then whether its values reached the disk. A
+    /// failed write says so on stderr and leaves the old file.
+    std::optional<bool> written(long copy) const;
+    /// Waits until the writer has done all that it was handed. False when the last copy did not reach the disk.
+    bool finish();
 
     /// Gives the key the value it has on disk again.
     void revert(const std::string& key);
@@ -37,12 +49,27 @@ public:
     using Values = std::map<std::string, Value>;
 
 private:
+    Store() = default;
+
     template <class T>
     T get(const std::string& key, T fallback) const;
+    /// The writer's thread: it writes the newest copy until none is waiting.
+    void write();
 
     std::filesystem::path file_;
     Values values_;
+
+    /// The rest is shared with the writer.
+    mutable std::mutex mutex_;
+    std::condition_variable idle_;
+    std::optional<Values> waiting_;
+    /// As the disk has it, after the last write that went through.
     Values flushed_;
+    long handedOver_ = 0;  ///< the newest copy's number
+    long settled_ = 0;     ///< the newest copy that the writer has done with, written or not
+    long onDisk_ = 0;      ///< the newest copy that was written
+    bool writing_ = false;
+    std::thread writer_;
 };
 
 }  // namespace engine

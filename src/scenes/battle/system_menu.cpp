@@ -7,6 +7,7 @@
 #include "scenes/battle/battlefield.h"
 #include "scenes/battle/stage_scene.h"
 #include "scenes/front/start_scene.h"
+#include "scenes/saving.h"
 
 using namespace battle;
 using GameEffect::Question;
@@ -25,8 +26,8 @@ bool isBattleAtRest(const Node& layer) {
     return isIdle() && GameLogic::get_TN() > 0 && !StageScene::isCasualtyPending(layer);
 }
 
-void ask(Node& layer, Question question, void (*onYes)()) {
-    const auto answer = [&layer](int sound, void (*action)()) {
+void ask(Node& layer, Question question, std::function<void()> onYes) {
+    const auto answer = [&layer](int sound, std::function<void()> action) {
         return engine::onTap([&layer, sound, action](Node&) {
             GameEffect::playSound(sound);
             GameEffect::closeConfirmDialog(layer);
@@ -41,9 +42,12 @@ void endTurn() {
     if (isIdle()) game().opState = OP_TURN_ENDED;
 }
 
-void suspend() {
+void suspend(Node& layer) {
     if (GameLogic::haveGame(kContinueSlot)) GameLogic::deleteGame(kContinueSlot);
-    if (!GameLogic::saveGame(kContinueSlot, true)) GameEffect::playSound(SOUND_REFUSED);
+    GameLogic::putGame(kContinueSlot, true);
+    whenSlotWritten(layer, kContinueSlot, [](bool written) {
+        if (!written) GameEffect::playSound(SOUND_REFUSED);
+    });
 }
 
 void quit() {
@@ -80,7 +84,7 @@ void StageScene::systemCommand(Node& layer, std::string_view button) {
     if ((button == kSave || button == kExit) && isScriptRunning()) return;
 
     if (button != kSave) GameEffect::playSound(SOUND_SYSTEM);
-    if (button == kSave && isBattleAtRest(layer)) ask(layer, Question::Suspend, suspend);
+    if (button == kSave && isBattleAtRest(layer)) ask(layer, Question::Suspend, [&layer] { suspend(layer); });
     if (button == kTurn && isBattleAtRest(layer)) ask(layer, Question::EndTurn, endTurn);
     if (button == kExit && isIdle()) ask(layer, Question::Quit, quit);
     if (button == kReady && isIdle() && !game().deployTiles.empty()) endDeployment(layer);

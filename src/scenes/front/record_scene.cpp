@@ -12,6 +12,7 @@
 #include "scenes/battle/stage_scene.h"
 #include "scenes/front/front_screen.h"
 #include "scenes/front/start_scene.h"
+#include "scenes/saving.h"
 #include "scenes/screen.h"
 
 using namespace engine;
@@ -65,10 +66,18 @@ void recordLoadCallback(Node& layer) {
     Director::getInstance().replaceScene(StageScene::createScene());
 }
 
+/// The cards change once the disk has the change.
+void showRecordWhenWritten(Node& layer, int slot) {
+    whenSlotWritten(layer, slot, [&layer](bool written) {
+        if (!written) refuse();
+        RecordScene::showRecord(layer);
+    });
+}
+
 void save(Node& layer, int slot) {
     GameLogic::deleteGame(slot);
-    if (!GameLogic::saveGame(slot, false)) refuse();
-    RecordScene::showRecord(layer);
+    GameLogic::putGame(slot, false);
+    showRecordWhenWritten(layer, slot);
 }
 
 void recordSaveYesCallback(Node& layer) {
@@ -87,8 +96,8 @@ void recordSaveCallback(Node& layer) {
 void recordDeleteYesCallback(Node& layer) {
     GameEffect::playSound(SOUND_CONFIRM);
     GameLogic::deleteGame(selectedSlot(layer));
-    if (!GameLogic::flushSlot(selectedSlot(layer))) refuse();
-    RecordScene::showRecord(layer);
+    GameLogic::flushSlot(selectedSlot(layer));
+    showRecordWhenWritten(layer, selectedSlot(layer));
 }
 
 void recordDeleteCallback(Node& layer) {

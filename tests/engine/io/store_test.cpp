@@ -26,7 +26,7 @@ TEST_F(StoreTest, KeepsEachTypeAcrossRunsButOnlyWhatWasFlushed) {
     store.setFloat("whole float", 1);
     store.setBool("bool", true);
     store.setString("text", "\"存档\"\n");
-    ASSERT_TRUE(store.flush());
+    store.flush();
     store.setInt("int", 8);
 
     store.open(file);
@@ -39,23 +39,61 @@ TEST_F(StoreTest, KeepsEachTypeAcrossRunsButOnlyWhatWasFlushed) {
     EXPECT_EQ(store.getInt("absent", 4), 4);
 }
 
-TEST_F(StoreTest, AFailedFlushSaysSoAndLeavesTheOldFile) {
+TEST_F(StoreTest, AFailedWriteSaysSoAndLeavesTheOldFile) {
     store.setInt("gold", 1);
-    ASSERT_TRUE(store.flush());
+    store.flush();
+    ASSERT_TRUE(store.finish());
     const std::string before = engine::readFile(file);
     std::filesystem::create_directory(file.string() + ".tmp");
 
     store.setInt("gold", 2);
     store.setInt("new", 3);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(store.flush());
+    const long copy = store.flush();
+    EXPECT_FALSE(store.finish());
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("store.json"));
+    EXPECT_EQ(store.written(copy), false);
     EXPECT_EQ(engine::readFile(file), before);
 
     store.revert("gold");
     store.revert("new");
     EXPECT_EQ(store.getInt("gold"), 1);
     EXPECT_EQ(store.getInt("new", -1), -1);
+}
+
+TEST_F(StoreTest, TheNewestCopyIsWrittenAndMakesGoodAnOlderOneThatFailed) {
+    std::filesystem::create_directories(file.string() + ".tmp");
+    store.setInt("gold", 1);
+    testing::internal::CaptureStderr();
+    const long failed = store.flush();
+    EXPECT_FALSE(store.finish());
+    testing::internal::GetCapturedStderr();
+
+    std::filesystem::remove(file.string() + ".tmp");
+    long last = 0;
+    for (int gold = 2; gold <= 50; ++gold) {
+        store.setInt("gold", gold);
+        last = store.flush();
+    }
+    EXPECT_TRUE(store.finish());
+    EXPECT_EQ(store.written(failed), true);
+    EXPECT_EQ(store.written(last), true);
+    store.open(file);
+    EXPECT_EQ(store.getInt("gold"), 50);
+}
+
+TEST_F(StoreTest, AForkedChildHasTheFileWrittenAndAWriterOfItsOwn) {
+    store.setInt("gold", 1);
+    store.flush();
+    const auto child = [&] {
+        if (store.getInt("gold") != 1 || engine::readFile(file).find("\"gold\" : 1") == std::string::npos) _exit(2);
+        store.setInt("gold", 2);
+        store.flush();
+        _exit(store.finish() ? 0 : 1);
+    };
+    EXPECT_EXIT(child(), testing::ExitedWithCode(0), "");
+    store.open(file);
+    EXPECT_EQ(store.getInt("gold"), 2);
 }
 
 TEST_F(StoreTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
@@ -67,7 +105,8 @@ TEST_F(StoreTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
         store.open(file);
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(suffix));
         EXPECT_EQ(store.getInt("gold"), 0);
-        EXPECT_TRUE(store.flush());
+        store.flush();
+        EXPECT_TRUE(store.finish());
         EXPECT_EQ(engine::readFile(file.string() + suffix), content);
     }
 }

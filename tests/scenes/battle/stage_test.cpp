@@ -76,9 +76,12 @@ protected:
         driver.waitForPlayer();
     }
 
+    /// Until a refusal of the write has sounded.
     void suspend() {
         press("save");
         driver.answer(true);
+        engine::Store::getInstance().finish();
+        wait(0.1f);
     }
 
     TileList tiles;

@@ -13,6 +13,18 @@ protected:
     void use(const char* card, const char* button) {
         driver.tap(card);
         driver.tap(button);
+        settle();
+    }
+
+    void answer(bool yes) {
+        driver.answer(yes);
+        settle();
+    }
+
+    /// Until the cards show how the write went, and a refusal has sounded.
+    void settle() {
+        store.finish();
+        support::wait(0.1f);
     }
 
     std::vector<std::string> texts(const char* card) const {
@@ -37,10 +49,10 @@ TEST_F(SlotScreen, SavesOverwritesAfterAskingAndLoads) {
     use("save3", "save");
     support::screenshot("slots");
     driver.tap("save4");
-    driver.answer(false);
+    answer(false);
     EXPECT_EQ(goldOnDisk("3"), 10000);
     driver.tap("save");
-    driver.answer(true);
+    answer(true);
     EXPECT_EQ(goldOnDisk("3"), 5);
     EXPECT_FALSE(GameLogic::haveGame(4));
 
@@ -79,7 +91,7 @@ TEST_F(SlotScreen, RefusesWhatMakesNoSense) {
 TEST_F(SlotScreen, ADeletedSaveStaysDeleted) {
     use("save2", "save");
     use("save2", "delete");
-    driver.answer(true);
+    answer(true);
     store.open(storeFile);
     EXPECT_FALSE(GameLogic::haveGame(2));
 }
@@ -90,7 +102,7 @@ TEST_F(SlotScreen, AFailedWriteIsRefusedAndChangesNoSlot) {
     game.gold = 5;
     for (const char* button : {"save", "delete"}) {
         use("save2", button);
-        driver.answer(true);
+        answer(true);
         EXPECT_TRUE(refused()) << button;
         EXPECT_EQ(store.getInt("SAVE2GOLD"), 10000) << button;
     }
@@ -119,7 +131,7 @@ TEST_F(SlotScreen, ADamagedSlotIsNamedAndLeavesTheGameAndTheOtherSlotsAlone) {
 TEST_F(SlotScreen, FromTheTitleItOnlyLoadsAndLeadsBack) {
     driver.tap("previous");
     driver.tap("home");
-    driver.answer(true);
+    answer(true);
     driver.tap("menu/Load");
     ASSERT_EQ(driver.screen(), Screen::Slots);
     EXPECT_FALSE(driver.canPress("save"));
