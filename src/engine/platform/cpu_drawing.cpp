@@ -212,17 +212,58 @@ bool covers(const DrawCommand& command) {
     return command.texture && command.texture->isOpaque() && command.paint.opacity == kOpaque && command.angle == 0;
 }
 
+namespace {
+
+/// How the processor draws a command, if it does.
+enum class Way { Sdl, Fill, Copy, Tint, Blend, Modulated };
+
+Way wayOf(const DrawCommand& command, const PixelArea<const uint32_t>& picture, const PixelRect& area, int frameWidth,
+          int frameHeight) {
+    const auto [color, opacity] = command.paint;
+    if (!command.texture) return command.isShake() || opacity != kOpaque ? Way::Sdl : Way::Fill;
+
+    const PixelRect& source = command.source;
+    const PixelRect& target = command.target;
+    if (command.angle != 0 || !picture.pixels || source.empty() || target.empty()) return Way::Sdl;
+    if (source.intersection({0, 0, picture.width, picture.height}) != source) return Way::Sdl;
+    if (target.width < source.width && target.height < source.height) return Way::Sdl;  // SDL smooths it
+
+    // SDL scales a picture that leaves the frame, or that it mirrors, apart and then cuts it to the pixel, and blends
+    // it as if it were not scaled. One that the clip cuts inside the frame it cuts before, rounding.
+    bool scaled = false;
+    if ((target.width != source.width || target.height != source.height) && !command.flipX && !command.flipY) {
+        const bool leavesFrame = target.x < 0 || target.y < 0 || target.x + target.width > frameWidth ||
+                                 target.y + target.height > frameHeight;
+        if (!leavesFrame && area != target) return Way::Sdl;
+        scaled = !leavesFrame;
+    }
+    if (covers(command)) return color == kWhite ? Way::Copy : Way::Tint;
+    return color == kWhite && opacity == kOpaque && !scaled ? Way::Blend : Way::Modulated;
+}
+
+bool isSolid(const DrawCommand& command, const PixelArea<const uint32_t>& picture) {
+    const PixelRect& source = command.source;
+    for (int y = source.y; y < source.y + source.height; ++y) {
+        const uint32_t* row = picture.row(y) + source.x;
+        if (!std::all_of(row, row + source.width, [](uint32_t pixel) { return pixel >= kOpaqueAlpha; })) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool drawOnProcessor(const DrawCommand& command, const PixelArea<const uint32_t>& picture,
                      const PixelArea<uint32_t>& frame, std::span<const PixelRect> within) {
     const PixelRect area = command.covered.intersection({0, 0, frame.width, frame.height});
+    const Way way = wayOf(command, picture, area, frame.width, frame.height);
+    if (way == Way::Sdl) return false;
     const auto forParts = [&](const auto& draw) {
         for (const PixelRect& limit : within) {
             if (const PixelRect part = area.intersection(limit); !part.empty()) draw(part);
         }
     };
     const auto [color, opacity] = command.paint;
-    if (!command.texture) {
-        if (command.isShake() || opacity != kOpaque) return false;
+    if (way == Way::Fill) {
         const uint32_t pixel = kOpaqueAlpha | color.r << 16 | color.g << 8 | color.b;
         forParts([&](const PixelRect& part) {
             for (int y = part.y; y < part.y + part.height; ++y) std::fill_n(frame.row(y) + part.x, part.width, pixel);
@@ -230,38 +271,34 @@ bool drawOnProcessor(const DrawCommand& command, const PixelArea<const uint32_t>
         return true;
     }
 
-    const PixelRect& source = command.source;
-    const PixelRect& target = command.target;
-    if (command.angle != 0 || !picture.pixels || source.empty() || target.empty()) return false;
-    if (source.intersection({0, 0, picture.width, picture.height}) != source) return false;
-    if (target.width < source.width && target.height < source.height) return false;  // SDL smooths it
-    const Axis across(source.x, source.width, target.x, target.width, command.flipX);
-    const Axis down(source.y, source.height, target.y, target.height, command.flipY);
-
-    // SDL scales a picture that leaves the frame, or that it mirrors, apart and then cuts it to the pixel, and blends
-    // it as if it were not scaled. One that the clip cuts inside the frame it cuts before, rounding.
-    bool scaled = false;
-    if ((target.width != source.width || target.height != source.height) && !command.flipX && !command.flipY) {
-        const bool leavesFrame = target.x < 0 || target.y < 0 || target.x + target.width > frame.width ||
-                                 target.y + target.height > frame.height;
-        if (!leavesFrame && area != target) return false;
-        scaled = !leavesFrame;
-    }
+    const Axis across(command.source.x, command.source.width, command.target.x, command.target.width, command.flipX);
+    const Axis down(command.source.y, command.source.height, command.target.y, command.target.height, command.flipY);
     const auto drawParts = [&](const auto& mix) {
         forParts([&](const PixelRect& part) { drawArea(mix, across, down, part, picture, frame); });
     };
-    if (covers(command)) {
-        if (color == kWhite) {
-            drawParts(Copy{});
-        } else {
-            drawParts(Tint{color});
-        }
-    } else if (color == kWhite && opacity == kOpaque && !scaled) {
-        drawParts(Blend{});
-    } else {
-        drawParts(Modulated{color, static_cast<uint32_t>(opacity)});
+    switch (way) {
+        case Way::Copy: drawParts(Copy{}); break;
+        case Way::Tint: drawParts(Tint{color}); break;
+        case Way::Blend: drawParts(Blend{}); break;
+        default: drawParts(Modulated{color, static_cast<uint32_t>(opacity)}); break;
     }
     return true;
+}
+
+bool hidesBelow(const DrawCommand& command, const PixelArea<const uint32_t>& picture, int frameWidth, int frameHeight) {
+    // Checking each pixel pays only for small pieces, such as those that a panel stretches.
+    constexpr int kMostPixelsChecked = 256;
+    const PixelRect area = command.covered.intersection({0, 0, frameWidth, frameHeight});
+    switch (wayOf(command, picture, area, frameWidth, frameHeight)) {
+        case Way::Fill:
+        case Way::Copy:
+        case Way::Tint: return true;
+        case Way::Blend:
+        case Way::Modulated:
+            return command.paint.opacity == kOpaque &&
+                   command.source.width * command.source.height <= kMostPixelsChecked && isSolid(command, picture);
+        default: return false;
+    }
 }
 
 }  // namespace engine

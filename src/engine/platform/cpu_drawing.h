@@ -16,4 +16,8 @@ bool covers(const DrawCommand& command);
 bool drawOnProcessor(const DrawCommand& command, const PixelArea<const uint32_t>& picture,
                      const PixelArea<uint32_t>& frame, std::span<const PixelRect> within);
 
+/// Whether `drawOnProcessor` gives every pixel of `command.covered` within the frame a value that does not depend on
+/// what lies below. It may say no when it does.
+bool hidesBelow(const DrawCommand& command, const PixelArea<const uint32_t>& picture, int frameWidth, int frameHeight);
+
 }  // namespace engine

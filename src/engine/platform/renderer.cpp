@@ -1,6 +1,8 @@
 #include "engine/platform/renderer.h"
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "engine/platform/cpu_drawing.h"
 
@@ -37,6 +39,47 @@ std::vector<int> cellTriangles(const GridShake& shake) {
     return indices;
 }
 
+/// The cells of a frame that commands drawn later hide, each of them wholly.
+class Cover {
+public:
+    explicit Cover(const PixelRect& screen)
+        : screen_(screen),
+          columns_((screen.width + kCell - 1) / kCell),
+          hidden_(static_cast<size_t>(columns_) * ((screen.height + kCell - 1) / kCell)) {}
+
+    bool hides(const PixelRect& area) const {
+        if (area.empty()) return true;
+        for (int row = area.y / kCell; row <= (area.y + area.height - 1) / kCell; ++row) {
+            for (int column = area.x / kCell; column <= (area.x + area.width - 1) / kCell; ++column) {
+                if (!hidden_[row * columns_ + column]) return false;
+            }
+        }
+        return true;
+    }
+
+    void add(const PixelRect& area) {
+        // The cells inside it, those at the screen's edges cut to the screen.
+        const auto inside = [](int start, int end, int length) {
+            return std::pair{(start + kCell - 1) / kCell, end == length ? (end + kCell - 1) / kCell : end / kCell};
+        };
+        const auto [left, right] = inside(area.x, area.x + area.width, screen_.width);
+        const auto [top, bottom] = inside(area.y, area.y + area.height, screen_.height);
+        if (left >= right) return;
+        for (int row = top; row < bottom; ++row) {
+            std::fill(hidden_.begin() + row * columns_ + left, hidden_.begin() + row * columns_ + right, true);
+        }
+    }
+
+    void clear() { std::fill(hidden_.begin(), hidden_.end(), false); }
+
+private:
+    static constexpr int kCell = 16;
+
+    PixelRect screen_;
+    int columns_;
+    std::vector<bool> hidden_;
+};
+
 }  // namespace
 
 Renderer Renderer::software(bool throughSdl) {
@@ -58,10 +101,33 @@ void Renderer::render(const Canvas& frame, const PixelRect& screen, const Damage
     // Outside the damage nothing needs to be right, so what is drawn in memory stays within it.
     const std::vector<PixelRect> damaged = damage ? damage->damage() : std::vector{screen};
     for (const PixelRect& area : damaged) draw({.target = area, .paint = {kBlack}, .covered = area}, {&area, 1});
-    for (const DrawCommand& command : frame.commands()) {
-        if (!damage || damage->touchesDamage(command.covered)) draw(command, damaged);
+    const std::vector<bool> hidden = hiddenCommands(frame.commands());
+    for (size_t index = 0; index < frame.commands().size(); ++index) {
+        const DrawCommand& command = frame.commands()[index];
+        if (!hidden[index] && (!damage || damage->touchesDamage(command.covered))) draw(command, damaged);
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+std::vector<bool> Renderer::hiddenCommands(std::span<const DrawCommand> commands) {
+    std::vector<bool> hidden(commands.size());
+    // SDL draws every command, so that it shows what each gives.
+    if (!inMemory_) return hidden;
+    Cover cover(screen_);
+    for (size_t index = commands.size(); index-- > 0;) {
+        const DrawCommand& command = commands[index];
+        // A shake moves what was drawn before it, and so shows some of what those after it hide.
+        if (command.isShake()) {
+            cover.clear();
+            continue;
+        }
+        const PixelRect area = command.covered.intersection(screen_);
+        hidden[index] = cover.hides(area);
+        const PixelArea<const uint32_t> picture =
+            command.texture ? command.texture->pixelsOnSoftware(renderer_) : PixelArea<const uint32_t>{};
+        if (!hidden[index] && hidesBelow(command, picture, screen_.width, screen_.height)) cover.add(area);
+    }
+    return hidden;
 }
 
 void Renderer::resize(const PixelRect& screen) {

@@ -27,6 +27,8 @@ public:
 
 private:
     void resize(const PixelRect& screen);
+    /// The commands that those after them wholly hide, which need not be drawn.
+    std::vector<bool> hiddenCommands(std::span<const DrawCommand> commands);
     void draw(const DrawCommand& command, std::span<const PixelRect> within);
     void drawWithSdl(const DrawCommand& command);
     void drawTexture(const DrawCommand& command);
