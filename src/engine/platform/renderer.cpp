@@ -170,7 +170,14 @@ void Renderer::drawWithSdl(const DrawCommand& command) {
 }
 
 void Renderer::drawTexture(const DrawCommand& command) {
-    SDL_Texture* texture = command.texture->upload(renderer_);
+    // SDL turns a piece of a picture apart from the rest, so a piece alone does, without moving a whole sheet to SDL.
+    PixelRect piece = command.source;
+    SDL_Texture* texture = inMemory_ && command.angle != 0 ? command.texture->uploadPiece(renderer_, piece) : nullptr;
+    if (texture) {
+        piece = {0, 0, piece.width, piece.height};
+    } else {
+        texture = command.texture->upload(renderer_);
+    }
     if (!texture) return;
     const auto [color, opacity] = command.paint;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
@@ -185,7 +192,7 @@ void Renderer::drawTexture(const DrawCommand& command) {
         SDL_SetTextureScaleMode(texture, wanted);
     }
 
-    const SDL_Rect source = sdl::toSdl(command.source);
+    const SDL_Rect source = sdl::toSdl(piece);
     const SDL_Rect target = sdl::toSdl(command.target);
     const int flip = (command.flipX ? SDL_FLIP_HORIZONTAL : 0) | (command.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyEx(renderer_.get(), texture, &source, &target, command.angle, nullptr,

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "engine/io/files.h"
+#include "engine/platform/canvas.h"
 #include "engine/platform/sdl.h"
 
 namespace engine {
@@ -118,8 +119,24 @@ SDL_Texture* Texture::upload(const std::shared_ptr<SDL_Renderer>& renderer) {
             SDL_UpdateTexture(uploaded_.get(), nullptr, image_.pixels.data(), image_.width * sdl::kBytesPerPixel);
         uploadedTo_ = renderer.get();
         image_ = {};
+        pieces_.clear();
     }
     return uploaded_.get();
+}
+
+SDL_Texture* Texture::uploadPiece(const std::shared_ptr<SDL_Renderer>& renderer, const PixelRect& piece) {
+    if (image_.pixels.empty() || piece.empty() || piece.intersection({0, 0, image_.width, image_.height}) != piece)
+        return nullptr;
+    if (piecesFor_ != renderer.get()) pieces_.clear();
+    piecesFor_ = renderer.get();
+    std::shared_ptr<SDL_Texture>& uploaded = pieces_[{piece.x, piece.y, piece.width, piece.height}];
+    if (!uploaded) {
+        uploaded = sdl::createTexture(renderer, SDL_TEXTUREACCESS_STREAMING, piece.width, piece.height);
+        if (uploaded)
+            SDL_UpdateTexture(uploaded.get(), nullptr, &image_.at(piece.x, piece.y),
+                              image_.width * sdl::kBytesPerPixel);
+    }
+    return uploaded.get();
 }
 
 PixelArea<const uint32_t> Texture::pixelsOnSoftware(const std::shared_ptr<SDL_Renderer>& renderer) {

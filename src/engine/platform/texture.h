@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/platform/geometry.h"
@@ -12,6 +14,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
+
+struct PixelRect;
 
 /// Pixels in memory, row by row from the top, each 0xAARRGGBB.
 struct Image {
@@ -56,6 +60,9 @@ public:
 
     /// The renderer's copy, or null when it cannot hold one.
     SDL_Texture* upload(const std::shared_ptr<SDL_Renderer>& renderer);
+    /// The renderer's copy of one piece alone, kept for the next time, while the texture's own pixels have not moved
+    /// there; null once they have.
+    SDL_Texture* uploadPiece(const std::shared_ptr<SDL_Renderer>& renderer, const PixelRect& piece);
     /// The pixels that SDL's software renderer draws from, as it holds them: the texture's own until they have moved
     /// there, and nothing once they have moved to another renderer.
     PixelArea<const uint32_t> pixelsOnSoftware(const std::shared_ptr<SDL_Renderer>& renderer);
@@ -66,6 +73,8 @@ private:
     bool opaque_;
     std::shared_ptr<SDL_Texture> uploaded_;
     const SDL_Renderer* uploadedTo_ = nullptr;
+    std::map<std::tuple<int, int, int, int>, std::shared_ptr<SDL_Texture>> pieces_;
+    const SDL_Renderer* piecesFor_ = nullptr;
 };
 
 }  // namespace engine
