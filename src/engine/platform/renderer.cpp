@@ -170,9 +170,12 @@ void Renderer::drawWithSdl(const DrawCommand& command) {
 }
 
 void Renderer::drawTexture(const DrawCommand& command) {
-    // SDL turns a piece of a picture apart from the rest, so a piece alone does, without moving a whole sheet to SDL.
+    // SDL turns or reduces a piece of a picture apart from the rest, so a piece alone does, without moving a whole
+    // sheet to SDL. One that it cuts to a clip depends on where the piece lies in the picture.
     PixelRect piece = command.source;
-    SDL_Texture* texture = inMemory_ && command.angle != 0 ? command.texture->uploadPiece(renderer_, piece) : nullptr;
+    const bool reduced = command.target.width < piece.width && command.target.height < piece.height;
+    SDL_Texture* texture =
+        inMemory_ && (command.angle != 0 || reduced) ? command.texture->uploadPiece(renderer_, piece) : nullptr;
     if (texture) {
         piece = {0, 0, piece.width, piece.height};
     } else {
@@ -185,7 +188,6 @@ void Renderer::drawTexture(const DrawCommand& command) {
     SDL_SetTextureBlendMode(texture, covers(command) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
     // Enlarged pictures keep their hard pixels; reduced ones would lose whole lines without smoothing.
-    const bool reduced = command.target.width < command.source.width && command.target.height < command.source.height;
     const SDL_ScaleMode wanted = reduced ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     if (SDL_ScaleMode mode; SDL_GetTextureScaleMode(texture, &mode) == 0 && mode != wanted) {
         SDL_RenderFlush(renderer_.get());
