@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <queue>
+#include <ranges>
 
+#include "logic/help.h"
 #include "scenes/battle/battlefield.h"
 
 using namespace battle;
@@ -59,7 +61,7 @@ int Dispatcher::leewayAt(int tile, const Goals& goals) const {
     int leeway = kThreatRadius;
     // An enemy who can get at a later stop of its march in as many phases is as near.
     const int enemy = GameLogic::getTag(tile);
-    const int pace = enemy == kNone ? 0 : GameLogic::getMaxMV(enemy);
+    const int pace = enemy == kNone ? Help::lookUp(goals.ambushes, tile) : GameLogic::getMaxMV(enemy);
     for (const auto& [step, marches] : goals.courses) {
         leeway = std::min(leeway, std::max(GameLogic::getManhattan2(board_.width, tile, step) - marches * pace, 0));
     }
@@ -85,7 +87,7 @@ Compass::Places Dispatcher::enemies(const Goals& goals) const {
         places[tile] =
             goals.quarry.contains(tag) ? std::min(kQuarryLead * claimsAt(tile), handicap(tile)) : handicap(tile);
     }
-    for (int tile : goals.ambushes) {
+    for (int tile : std::views::keys(goals.ambushes)) {
         if (leewayAt(tile, goals) < kThreatRadius)
             places.emplace(tile, handicap(tile) + kAmbushLead * (claimsAt(tile) - 1));
     }

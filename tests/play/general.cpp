@@ -31,6 +31,8 @@ constexpr float kHaleAlly = 0.35f;
 
 /// So many of its marches ahead, an ally in the player's care is looked after.
 constexpr int kMarchesAhead = 4;
+/// An ally who keeps to the place that it has marched to is still there after so many more of its marches.
+constexpr int kMarchesStayed = 1;
 
 /// The ally's tile, and those that its next marches take it to. A marcher keeps away from the sides of its foes.
 TileList courseOf(int ally, GameEffect::BoardSize board) {
@@ -48,6 +50,12 @@ TileList courseOf(int ally, GameEffect::BoardSize board) {
         course.push_back(step);
     }
     return course;
+}
+
+/// Whether the ally's march ends on the last tile of its course, where it will stay.
+bool keepsTo(int ally, const TileList& course) {
+    return sideOf(ally) == FACTION_ALLY && GameLogic::pty(ally, PROP_ORDER) == OBJECTIVE_MARCH &&
+           course.back() == GameLogic::pty(ally, PROP_TARGET);
 }
 
 /// The sturdiest first: they open the way and get the foremost tiles.
@@ -131,6 +139,7 @@ Goals General::readGoals() const {
                 isMenaced = true;
             }
         }
+        if (keepsTo(ward, course)) goals.courses[course.back()] = static_cast<int>(course.size()) - 1 + kMarchesStayed;
         if (isMenaced) shelter(ward, course, forecast, goals.shelters);
     }
     return goals;

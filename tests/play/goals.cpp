@@ -61,8 +61,11 @@ Goals Goals::read() {
     }
     for (const StageCmd& commander : std::views::values(game().stageCmds)) {
         const int wait = commander["turn"] - GameLogic::get_TN();
-        if (commander["fac"] == FACTION_ENEMY && wait > 0 && wait <= kForesight)
-            goals.ambushes.insert(commander["gid"]);
+        if (commander["fac"] != FACTION_ENEMY || wait <= 0 || wait > kForesight) continue;
+        const UnitRecord unit = GameLogic::createCMD(commander);
+        const int pace = GameLogic::getMaxMV(unit[PROP_NUM], unit[PROP_AR], unit[PROP_OM], unit[PROP_MM]);
+        int& fastest = goals.ambushes[commander["gid"]];
+        fastest = std::max(fastest, pace);
     }
     goals.escorted = std::ranges::find(kEscortedStages, GameLogic::get_SN()) != kEscortedStages.end();
     return goals;
