@@ -62,7 +62,14 @@ Image Image::blank(int width, int height) {
 
 Image Image::load(const std::filesystem::path& file) {
     static std::once_flag initialised;
-    std::call_once(initialised, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+    std::call_once(initialised, [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        // All surfaces of a pixel format share SDL's one record of it, made with the first and freed with the last.
+        // Those of the formats that pictures decode to are made here, before any decoding, and kept for good: no
+        // decoder then makes or frees one while another reads it under a lock that the thread checker cannot see.
+        for (const Uint32 format : {Uint32{SDL_PIXELFORMAT_RGBA32}, Uint32{SDL_PIXELFORMAT_RGB24}, sdl::kPixelFormat})
+            SDL_AllocFormat(format);
+    });
     const std::string bytes = readFile(file);
     Image image =
         sdl::toImage(sdl::Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
