@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <map>
 #include <ranges>
+#include <utility>
 
+#include "logic/help.h"
 #include "scenes/battle/battlefield.h"
 #include "scenes/battle/stage_scene.h"
 
@@ -17,6 +21,8 @@ constexpr int kIdsPerScript = 100;
 constexpr int kLongestNap = 5;
 /// In turns. The player has been here before, and remembers.
 constexpr int kForesight = 5;
+/// Enough plays of a stage to have seen every tile and every kind that its draws give, but for odds of one in millions.
+constexpr int kPlaysRemembered = 256;
 /// The stages on which a frail ward who runs ahead for the exit, or lags behind, is caught between the enemy's lines.
 constexpr std::array kEscortedStages{2};
 
@@ -31,6 +37,60 @@ bool canAllLeave() {
     return std::ranges::none_of(game().cmdTags, [](int tag) {
         return sideOf(tag) == FACTION_PLAYER && isStanding(tag) && GameLogic::pty(tag, PROP_SLEEP) > kLongestNap;
     });
+}
+
+/// Draws numbers aside from the game: they come out the same as if nothing had been drawn in between. The game draws
+/// from the C library's 48-bit generator.
+class DrawsAside {
+public:
+    DrawsAside() {
+        std::array<unsigned short, 3> any{};
+        std::copy_n(seed48(any.data()), state_.size(), state_.begin());
+    }
+    DrawsAside(const DrawsAside&) = delete;
+    DrawsAside& operator=(const DrawsAside&) = delete;
+    ~DrawsAside() { seed48(state_.data()); }
+
+private:
+    std::array<unsigned short, 3> state_{};
+};
+
+/// A key of the stage's commanders -> the tiles on which it may enter -> its pace there.
+using Entrances = std::map<int, std::map<int, int>>;
+
+/// Where each enemy who enters later has come in, and how swiftly, over many plays of the stage. Some stages draw
+/// the side or the kind of an army anew each time, and the draw is not known before it is seen.
+Entrances recallEntrances(int stage) {
+    GameLogic& game = *GameLogic::getInstance();
+    const DrawsAside aside;
+    auto cmds = std::exchange(game.stageCmds, {});
+    auto troops = std::exchange(game.stageTroops, {});
+    auto procs = std::exchange(game.stageProcs, {});
+    auto events = std::exchange(game.stageEvents, {});
+    Entrances entrances;
+    for (int play = 1; play <= kPlaysRemembered; ++play) {
+        Help::setRand(play);
+        GameLogic::copyStageData(stage);
+        for (const auto& [key, commander] : game.stageCmds) {
+            if (commander["fac"] != FACTION_ENEMY || commander["turn"] == 0) continue;
+            const UnitRecord unit = GameLogic::createCMD(commander);
+            int& pace = entrances[key][commander["gid"]];
+            pace = std::max(pace, GameLogic::getMaxMV(unit[PROP_NUM], unit[PROP_AR], unit[PROP_OM], unit[PROP_MM]));
+        }
+    }
+    game.stageCmds = std::move(cmds);
+    game.stageTroops = std::move(troops);
+    game.stageProcs = std::move(procs);
+    game.stageEvents = std::move(events);
+    return entrances;
+}
+
+const Entrances& entrancesOf(int stage) {
+    static int recalled = -1;
+    static Entrances entrances;
+    if (stage != recalled) entrances = recallEntrances(stage);
+    recalled = stage;
+    return entrances;
 }
 
 void noteArrival(Goals& goals, const StageEvent& event, int tag) {
@@ -59,15 +119,18 @@ Goals Goals::read() {
         if (tag == kNone || !isStanding(tag)) continue;
         (event["action"] == EV_REACH ? noteArrival : noteFall)(goals, event, tag);
     }
-    for (const StageCmd& commander : std::views::values(game().stageCmds)) {
+    // One who has entered is seen where it stands.
+    const int stage = GameLogic::get_SN();
+    for (const auto& [key, commander] : game().stageCmds) {
         const int wait = commander["turn"] - GameLogic::get_TN();
         if (commander["fac"] != FACTION_ENEMY || wait <= 0 || wait > kForesight) continue;
-        const UnitRecord unit = GameLogic::createCMD(commander);
-        const int pace = GameLogic::getMaxMV(unit[PROP_NUM], unit[PROP_AR], unit[PROP_OM], unit[PROP_MM]);
-        int& fastest = goals.ambushes[commander["gid"]];
-        fastest = std::max(fastest, pace);
+        if (GameLogic::findStageCmd(stage, key, true) != nullptr) continue;
+        for (const auto& [tile, pace] : Help::lookUp(entrancesOf(stage), key)) {
+            int& fastest = goals.ambushes[tile];
+            fastest = std::max(fastest, pace);
+        }
     }
-    goals.escorted = std::ranges::find(kEscortedStages, GameLogic::get_SN()) != kEscortedStages.end();
+    goals.escorted = std::ranges::find(kEscortedStages, stage) != kEscortedStages.end();
     return goals;
 }
 
