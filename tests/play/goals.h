@@ -13,8 +13,10 @@ struct Goals {
     std::map<int, int> treasures;     ///< commander -> a tile on which it finds an item
     std::set<int> wards;              ///< those whose fall loses the stage
     std::set<int> quarry;             ///< enemies whose fall wins it, or whose arrival somewhere loses it
-    std::map<int, int> ambushes;      ///< the tiles on which enemies are about to enter -> the swiftest one's pace
-    std::set<int> menaces;            ///< enemies who may strike a ward in their next phase
+    /// Each tile on which an enemy about to enter may come in, also where the stage draws the tile anew each time ->
+    /// the swiftest one's pace.
+    std::map<int, int> ambushes;
+    std::set<int> menaces;  ///< enemies who may strike a ward in their next phase
     /// The tiles that the wards whom the computer leads stand on and are about to walk to -> the marches after which
     /// they are there; the last of them, for one who stays.
     std::map<int, int> courses;

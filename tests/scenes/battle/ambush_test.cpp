@@ -1,3 +1,6 @@
+#include <array>
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "battle_fixture.h"
