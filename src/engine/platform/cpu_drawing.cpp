@@ -1,6 +1,7 @@
 #include "engine/platform/cpu_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -282,6 +283,147 @@ bool drawOnProcessor(const DrawCommand& command, const PixelArea<const uint32_t>
         case Way::Blend: drawParts(Blend{}); break;
         default: drawParts(Modulated{color, static_cast<uint32_t>(opacity)}); break;
     }
+    return true;
+}
+
+namespace {
+
+int64_t floorDivide(int64_t dividend, int64_t divisor) {
+    const int64_t quotient = dividend / divisor;
+    return quotient - (dividend % divisor != 0 && (dividend < 0) != (divisor < 0));
+}
+
+/// One triangle of a shake, as SDL's software renderer draws it. It takes the corners to the whole pixel, and tests
+/// and maps the centres of the pixels exactly, in half pixels: a pixel on an edge belongs to the triangle whose left
+/// or top edge it is. Each triangle shows its cell of the picture one pixel short of the cell's right and bottom.
+class ShakenTriangle {
+public:
+    ShakenTriangle(const std::array<const SDL_Vertex*, 3>& corners, const PixelArea<const uint32_t>& picture,
+                   const PixelRect& clip) {
+        std::array<int64_t, 3> x{}, y{};
+        for (size_t k = 0; k < 3; ++k) {
+            x[k] = 2 * static_cast<int64_t>(corners[k]->position.x);
+            y[k] = 2 * static_cast<int64_t>(corners[k]->position.y);
+            u_[k] = static_cast<int>(corners[k]->tex_coord.x * static_cast<float>(picture.width));
+            v_[k] = static_cast<int>(corners[k]->tex_coord.y * static_cast<float>(picture.height));
+        }
+        for (auto* axis : {&u_, &v_}) {
+            const int64_t far = std::ranges::max(*axis);
+            for (int64_t& value : *axis) value -= value == far;
+        }
+        const int64_t area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+        const int64_t sign = area < 0 ? -1 : 1;
+        divisor_ = area * sign;
+        for (size_t k = 0; k < 3; ++k) {
+            const size_t from = (k + 1) % 3, to = (k + 2) % 3;
+            const int64_t dx = x[to] - x[from], dy = y[to] - y[from];
+            const int64_t inwardX = -dy * sign, inwardY = dx * sign;
+            const bool leftOrTop = inwardX > 0 || (inwardX == 0 && inwardY > 0);
+            // At the centre of pixel (0, 0), which lies at (1, 1) in half pixels.
+            edges_[k] = {-2 * dy * sign, 2 * dx * sign, (dx * (1 - y[from]) - dy * (1 - x[from])) * sign,
+                         leftOrTop ? 0 : 1};
+        }
+        bounds_ = PixelRect{static_cast<int>(std::ranges::min(x) / 2), static_cast<int>(std::ranges::min(y) / 2),
+                            static_cast<int>((std::ranges::max(x) - std::ranges::min(x)) / 2 + 2),
+                            static_cast<int>((std::ranges::max(y) - std::ranges::min(y)) / 2 + 2)}
+                      .intersection(clip);
+        for (const std::array<int64_t, 3>& along : {u_, v_}) {
+            for (const int64_t value : along) inPicture_ = inPicture_ && value >= 0;
+        }
+        inPicture_ = inPicture_ && std::ranges::max(u_) < picture.width && std::ranges::max(v_) < picture.height;
+    }
+
+    /// Whether `draw` can: the picture holds the cell, and a row of the triangle is short enough to be stepped
+    /// through in fixed point.
+    bool drawable() const {
+        return inPicture_ && (divisor_ == 0 || bounds_.empty() || divisor_ * (bounds_.width + 1) <= kUnit);
+    }
+
+    void draw(const PixelArea<const uint32_t>& picture, const PixelArea<uint32_t>& frame) const {
+        if (divisor_ == 0 || bounds_.empty()) return;
+        for (int row = bounds_.y; row < bounds_.y + bounds_.height; ++row) {
+            // The weight of each corner at the pixel's centre, times the area, which the pixel needs to be inside.
+            int64_t first = 0, last = bounds_.width - 1;
+            std::array<int64_t, 3> weights{};
+            for (size_t k = 0; k < 3; ++k) {
+                const Edge& edge = edges_[k];
+                weights[k] = edge.start + edge.across * bounds_.x + edge.down * row;
+                if (edge.across > 0) {
+                    first = std::max(first, -floorDivide(weights[k] - edge.least, edge.across));
+                } else if (edge.across < 0) {
+                    last = std::min(last, floorDivide(weights[k] - edge.least, -edge.across));
+                } else if (weights[k] < edge.least) {
+                    last = -1;
+                }
+            }
+            if (first > last) continue;
+            for (size_t k = 0; k < 3; ++k) weights[k] += edges_[k].across * first;
+
+            int64_t column = inFixedPoint(weights, u_), line = inFixedPoint(weights, v_);
+            const int64_t columnStep = stepInFixedPoint(u_), lineStep = stepInFixedPoint(v_);
+            const uint32_t* source = picture.pixels;
+            const int64_t pitch = picture.pitch;
+            uint32_t* out = frame.row(row) + bounds_.x;
+            for (int64_t at = first; at <= last; ++at, column += columnStep, line += lineStep) {
+                out[at] = source[(line >> kFraction) * pitch + (column >> kFraction)];
+            }
+        }
+    }
+
+private:
+    // Rounded up in 32 bits of fraction, the point of the picture stays exact along a row while the row has no
+    // more pixels than 2^32 / divisor.
+    static constexpr int kFraction = 32;
+    static constexpr int64_t kUnit = int64_t{1} << kFraction;
+
+    /// The weights' mix of the corners' coordinates, divided by the sum of the weights.
+    int64_t inFixedPoint(const std::array<int64_t, 3>& weights, const std::array<int64_t, 3>& along) const {
+        int64_t mixed = 0;
+        for (size_t k = 0; k < 3; ++k) mixed += weights[k] * along[k];
+        return divided(mixed);
+    }
+
+    /// How much that grows from a pixel to the next.
+    int64_t stepInFixedPoint(const std::array<int64_t, 3>& along) const {
+        int64_t mixed = 0;
+        for (size_t k = 0; k < 3; ++k) mixed += edges_[k].across * along[k];
+        return divided(mixed);
+    }
+
+    int64_t divided(int64_t mixed) const {
+        const int64_t whole = floorDivide(mixed, divisor_);
+        const int64_t rest = mixed - whole * divisor_;
+        return whole * kUnit + (rest * kUnit + divisor_ - 1) / divisor_;
+    }
+
+    /// A corner's weight at the centre of pixel (x, y) is start + across x + down y, and the pixel is inside while
+    /// each weight reaches `least`.
+    struct Edge {
+        int64_t across, down, start, least;
+    };
+
+    std::array<Edge, 3> edges_{};
+    std::array<int64_t, 3> u_{}, v_{};
+    int64_t divisor_ = 0;
+    PixelRect bounds_;
+    bool inPicture_ = true;
+};
+
+}  // namespace
+
+bool shakeOnProcessor(std::span<const SDL_Vertex> corners, std::span<const int> triangles,
+                      const PixelArea<const uint32_t>& picture, const PixelArea<uint32_t>& frame,
+                      const PixelRect& clip) {
+    const PixelRect shown = clip.intersection({0, 0, frame.width, frame.height});
+    std::vector<ShakenTriangle> shaken;
+    shaken.reserve(triangles.size() / 3);
+    for (size_t index = 0; index + 2 < triangles.size(); index += 3) {
+        shaken.emplace_back(
+            std::array{&corners[triangles[index]], &corners[triangles[index + 1]], &corners[triangles[index + 2]]},
+            picture, shown);
+        if (!shaken.back().drawable()) return false;
+    }
+    for (const ShakenTriangle& triangle : shaken) triangle.draw(picture, frame);
     return true;
 }
 

@@ -140,6 +140,7 @@ void Renderer::resize(const PixelRect& screen) {
 
 void Renderer::draw(const DrawCommand& command, std::span<const PixelRect> within) {
     if (!inMemory_) return drawWithSdl(command);
+    if (command.isShake() && shakeInMemory(command)) return;
     const PixelArea<const uint32_t> picture =
         command.texture ? command.texture->pixelsOnSoftware(renderer_) : PixelArea<const uint32_t>{};
     const PixelArea<uint32_t> frame{memory_.pixels.data(), memory_.width, memory_.width, memory_.height};
@@ -225,6 +226,24 @@ void Renderer::drawShake(const DrawCommand& command) {
     const std::vector<int> triangles = cellTriangles(command.shake);
     SDL_RenderGeometry(renderer_.get(), unshaken_.get(), corners.data(), static_cast<int>(corners.size()),
                        triangles.data(), static_cast<int>(triangles.size()));
+}
+
+bool Renderer::shakeInMemory(const DrawCommand& command) {
+    // SDL gives other pixels to a grid that reaches beyond the picture, or whose corners may come near enough to fold
+    // a cell over.
+    const GridShake& shake = command.shake;
+    const float leastCell = 4 * shake.range + 2;
+    if (shake.rows <= 0 || command.target.intersection(screen_) != command.target ||
+        static_cast<float>(command.target.width / shake.columns) < leastCell ||
+        static_cast<float>(command.target.height / shake.rows) < leastCell) {
+        return false;
+    }
+    // What was drawn so far, which the cells then show out of place.
+    shakeSource_ = memory_.pixels;
+    const std::vector<SDL_Vertex> corners = shakenCorners(command.shake, command.target, screen_);
+    const std::vector<int> triangles = cellTriangles(command.shake);
+    return shakeOnProcessor(corners, triangles, {shakeSource_.data(), memory_.width, memory_.width, memory_.height},
+                            {memory_.pixels.data(), memory_.width, memory_.width, memory_.height}, command.covered);
 }
 
 void Renderer::copyTo(SDL_Surface& surface, const PixelRect& area) {

@@ -34,6 +34,8 @@ private:
     void drawTexture(const DrawCommand& command);
     void drawRectangle(const DrawCommand& command);
     void drawShake(const DrawCommand& command);
+    /// Shakes the picture in memory with the processor, unless SDL draws the shake in a way of its own.
+    bool shakeInMemory(const DrawCommand& command);
 
     std::shared_ptr<SDL_Renderer> renderer_;
     std::shared_ptr<SDL_Texture> picture_;
@@ -41,6 +43,7 @@ private:
     PixelRect screen_;
     bool inMemory_ = false;
     Image memory_;
+    std::vector<uint32_t> shakeSource_;
 };
 
 }  // namespace engine

@@ -108,4 +108,32 @@ TEST(CpuDrawing, AShakeShowsTheSameWhateverWasShakenBefore) {
     }
 }
 
+TEST(CpuDrawing, ShakesEachPixelAsSdlDoes) {
+    // A picture whose pixels all differ, so that each shows where it came from.
+    constexpr PixelRect kWhole{0, 0, 800, 480};
+    Image coded = Image::blank(kWhole.width, kWhole.height);
+    for (int y = 0; y < kWhole.height; ++y) {
+        for (int x = 0; x < kWhole.width; ++x) coded.at(x, y) = 0xff000000 | y << 12 | x;
+    }
+    const auto picture = std::make_shared<Texture>(coded);
+    const Size size{static_cast<float>(kWhole.width), static_cast<float>(kWhole.height)};
+    const auto direct = View::offscreen(size);
+    const auto throughSdl = View::offscreen(size, true);
+    struct Case {
+        PixelRect clip;
+        GridShake shake;
+    };
+    // As in a battle, and over a part of the screen, with cells drawn out of shape.
+    const Case cases[] = {{kWhole, {10, 10, 5, 1}},          {kWhole, {10, 10, 5, 2}},
+                          {kWhole, {10, 10, 5, 3}},          {kWhole, {10, 10, 5.5f, 4}},
+                          {{13, 7, 611, 333}, {7, 3, 9, 5}}, {{0, 100, 800, 50}, {12, 2, 1, 6}}};
+    for (const auto& [clip, shake] : cases) {
+        Canvas frame(kWhole);
+        frame.stamp(picture, {0, 0}, {});
+        frame.setClip(clip);
+        frame.shake(shake);
+        EXPECT_EQ(direct->capture(frame).pixels, throughSdl->capture(frame).pixels) << "seed " << shake.seed;
+    }
+}
+
 }  // namespace
