@@ -51,12 +51,25 @@ struct Copy {
     uint32_t alpha(uint32_t /*picture*/) const { return kFull; }
 };
 
-/// An opaque picture in another colour.
-struct Tint {
-    uint32_t operator()(uint32_t picture, uint32_t /*below*/) const { return tint(picture, color); }
+/// An opaque picture in another colour. Each channel's values are weighed once, for the whole command.
+class Tint {
+public:
+    explicit Tint(Color color) {
+        for (uint32_t value = 0; value <= kFull; ++value) {
+            red_[value] = value * color.r / kFull << 16;
+            green_[value] = value * color.g / kFull << 8;
+            blue_[value] = value * color.b / kFull;
+        }
+    }
+
+    uint32_t operator()(uint32_t picture, uint32_t /*below*/) const {
+        return (picture & kOpaqueAlpha) | red_[channel(picture, 16)] | green_[channel(picture, 8)] |
+               blue_[channel(picture, 0)];
+    }
     uint32_t alpha(uint32_t /*picture*/) const { return kFull; }
 
-    Color color;
+private:
+    std::array<uint32_t, kFull + 1> red_{}, green_{}, blue_{};
 };
 
 /// A picture with its own transparency, neither tinted nor faded nor scaled. SDL's blitter for it shifts where the
@@ -279,7 +292,7 @@ bool drawOnProcessor(const DrawCommand& command, const PixelArea<const uint32_t>
     };
     switch (way) {
         case Way::Copy: drawParts(Copy{}); break;
-        case Way::Tint: drawParts(Tint{color}); break;
+        case Way::Tint: drawParts(Tint(color)); break;
         case Way::Blend: drawParts(Blend{}); break;
         default: drawParts(Modulated{color, static_cast<uint32_t>(opacity)}); break;
     }
