@@ -67,13 +67,15 @@ void FrameWhileWaiting(benchmark::State& state) {
 }
 BENCHMARK(FrameWhileWaiting)->Unit(benchmark::kMillisecond);
 
-/// The whole screen shakes, as in a cataclysm, so that every frame is drawn in full and then distorted.
+/// The whole screen shakes, as in a cataclysm, while the battle under it goes on: updating, and drawing the whole
+/// screen distorted.
 void FrameWhileShaking(benchmark::State& state) {
     play::Driver driver;
     enterCrowd(driver, state);
     auto& grid = dynamic_cast<engine::GridNode&>(*driver.map().parent());
     unsigned seed = 0;
     for (auto _ : state) {
+        support::wait();
         grid.setShake(engine::GridShake{10, 10, 5, ++seed});
         Director::getInstance().draw();
     }

@@ -33,7 +33,7 @@ void DamageGrid::forCellsIn(const PixelRect& area, Visit visit) const {
     }
 }
 
-void DamageGrid::update(const Canvas& frame, const PixelRect& screen) {
+void DamageGrid::update(std::span<const DrawCommand> commands, const PixelRect& screen) {
     if (screen != screen_) invalidate();
     screen_ = screen;
     columns_ = (screen.width + kCellSide - 1) / kCellSide;
@@ -41,7 +41,7 @@ void DamageGrid::update(const Canvas& frame, const PixelRect& screen) {
 
     std::vector<uint64_t> hashes(static_cast<size_t>(columns_) * rows);
     bool shakes = false;
-    for (const DrawCommand& command : frame.commands()) {
+    for (const DrawCommand& command : commands) {
         const uint64_t hash = hashOf(command);
         forCellsIn(command.covered, [&](int cell) { hashes[cell] = mix(hashes[cell], hash); });
         shakes = shakes || command.isShake();

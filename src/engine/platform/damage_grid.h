@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/platform/canvas.h"
 
 namespace engine {
@@ -9,7 +11,8 @@ class DamageGrid {
 public:
     /// The next frame will differ everywhere.
     void invalidate() { hashes_.clear(); }
-    void update(const Canvas& frame, const PixelRect& screen);
+    void update(const Canvas& frame, const PixelRect& screen) { update(frame.commands(), screen); }
+    void update(std::span<const DrawCommand> commands, const PixelRect& screen);
 
     bool touchesDamage(const PixelRect& area) const;
     /// The damaged cells, joined along their rows.

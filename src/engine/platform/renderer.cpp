@@ -98,15 +98,56 @@ Renderer Renderer::software(bool throughSdl) {
 void Renderer::render(const Canvas& frame, const PixelRect& screen, const DamageGrid* damage) {
     resize(screen);
     SDL_SetRenderTarget(renderer_.get(), picture_.get());
+    if (damage && renderShaken(frame, screen)) return;
+    unshakenKept_ = false;
+    drawAll(frame.commands(), damage);
+}
+
+void Renderer::drawAll(std::span<const DrawCommand> commands, const DamageGrid* damage) {
     // Outside the damage nothing needs to be right, so what is drawn in memory stays within it.
-    const std::vector<PixelRect> damaged = damage ? damage->damage() : std::vector{screen};
+    const std::vector<PixelRect> damaged = damage ? damage->damage() : std::vector{screen_};
     for (const PixelRect& area : damaged) draw({.target = area, .paint = {kBlack}, .covered = area}, {&area, 1});
-    const std::vector<bool> hidden = hiddenCommands(frame.commands());
-    for (size_t index = 0; index < frame.commands().size(); ++index) {
-        const DrawCommand& command = frame.commands()[index];
+    const std::vector<bool> hidden = hiddenCommands(commands);
+    for (size_t index = 0; index < commands.size(); ++index) {
+        const DrawCommand& command = commands[index];
         if (!hidden[index] && (!damage || damage->touchesDamage(command.covered))) draw(command, damaged);
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+bool Renderer::renderShaken(const Canvas& frame, const PixelRect& screen) {
+    const std::span<const DrawCommand> commands = frame.commands();
+    const auto last = std::ranges::find_if(commands.rbegin(), commands.rend(), &DrawCommand::isShake);
+    if (!inMemory_ || last == commands.rend() || !shakesOnProcessor(*last)) return false;
+    const DrawCommand& shake = *last;
+    const size_t index = static_cast<size_t>(commands.rend() - last) - 1;
+
+    // What lies under the shake is drawn on the picture kept, where it changed.
+    if (!unshakenKept_ || unshakenPicture_.width != memory_.width || unshakenPicture_.height != memory_.height) {
+        unshakenPicture_ = Image::blank(memory_.width, memory_.height);
+        unshakenDamage_.invalidate();
+    }
+    unshakenDamage_.update(commands.first(index), screen);
+    std::swap(memory_, unshakenPicture_);
+    drawAll(commands.first(index), &unshakenDamage_);
+    std::swap(memory_, unshakenPicture_);
+    unshakenKept_ = true;
+
+    std::ranges::copy(unshakenPicture_.pixels, memory_.pixels.begin());
+    const std::vector<SDL_Vertex> corners = shakenCorners(shake.shake, shake.target, screen_);
+    const std::vector<int> triangles = cellTriangles(shake.shake);
+    if (!shakeOnProcessor(corners, triangles,
+                          {unshakenPicture_.pixels.data(), memory_.width, memory_.width, memory_.height},
+                          {memory_.pixels.data(), memory_.width, memory_.width, memory_.height}, shake.covered)) {
+        draw(shake, {&screen_, 1});
+    }
+    const std::span<const DrawCommand> above = commands.subspan(index + 1);
+    const std::vector<bool> hidden = hiddenCommands(above);
+    for (size_t at = 0; at < above.size(); ++at) {
+        if (!hidden[at]) draw(above[at], {&screen_, 1});
+    }
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    return true;
 }
 
 std::vector<bool> Renderer::hiddenCommands(std::span<const DrawCommand> commands) {
@@ -228,16 +269,18 @@ void Renderer::drawShake(const DrawCommand& command) {
                        triangles.data(), static_cast<int>(triangles.size()));
 }
 
-bool Renderer::shakeInMemory(const DrawCommand& command) {
+bool Renderer::shakesOnProcessor(const DrawCommand& command) const {
     // SDL gives other pixels to a grid that reaches beyond the picture, or whose corners may come near enough to fold
     // a cell over.
     const GridShake& shake = command.shake;
     const float leastCell = 4 * shake.range + 2;
-    if (shake.rows <= 0 || command.target.intersection(screen_) != command.target ||
-        static_cast<float>(command.target.width / shake.columns) < leastCell ||
-        static_cast<float>(command.target.height / shake.rows) < leastCell) {
-        return false;
-    }
+    return shake.rows > 0 && command.target.intersection(screen_) == command.target &&
+           static_cast<float>(command.target.width / shake.columns) >= leastCell &&
+           static_cast<float>(command.target.height / shake.rows) >= leastCell;
+}
+
+bool Renderer::shakeInMemory(const DrawCommand& command) {
+    if (!shakesOnProcessor(command)) return false;
     // What was drawn so far, which the cells then show out of place.
     shakeSource_ = memory_.pixels;
     const std::vector<SDL_Vertex> corners = shakenCorners(command.shake, command.target, screen_);

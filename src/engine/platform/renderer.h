@@ -27,6 +27,11 @@ public:
 
 private:
     void resize(const PixelRect& screen);
+    /// Draws the commands, of those that touch the damage only, within it.
+    void drawAll(std::span<const DrawCommand> commands, const DamageGrid* damage);
+    /// Draws a frame whose last shake the processor can draw: what lies under it is kept from the last such frame, and
+    /// only its damage is drawn again. Returns false, having drawn nothing, for another frame.
+    bool renderShaken(const Canvas& frame, const PixelRect& screen);
     /// The commands that those after them wholly hide, which need not be drawn.
     std::vector<bool> hiddenCommands(std::span<const DrawCommand> commands);
     void draw(const DrawCommand& command, std::span<const PixelRect> within);
@@ -36,6 +41,7 @@ private:
     void drawShake(const DrawCommand& command);
     /// Shakes the picture in memory with the processor, unless SDL draws the shake in a way of its own.
     bool shakeInMemory(const DrawCommand& command);
+    bool shakesOnProcessor(const DrawCommand& command) const;
 
     std::shared_ptr<SDL_Renderer> renderer_;
     std::shared_ptr<SDL_Texture> picture_;
@@ -44,6 +50,10 @@ private:
     bool inMemory_ = false;
     Image memory_;
     std::vector<uint32_t> shakeSource_;
+    // The picture of the commands under the last shake of the last frame, while the frames shake, and what changed.
+    Image unshakenPicture_;
+    DamageGrid unshakenDamage_;
+    bool unshakenKept_ = false;
 };
 
 }  // namespace engine

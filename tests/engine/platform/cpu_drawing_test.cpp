@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/platform/renderer.h"
 #include "engine/platform/view.h"
 
 using namespace engine;
@@ -133,6 +134,31 @@ TEST(CpuDrawing, ShakesEachPixelAsSdlDoes) {
         frame.setClip(clip);
         frame.shake(shake);
         EXPECT_EQ(direct->capture(frame).pixels, throughSdl->capture(frame).pixels) << "seed " << shake.seed;
+    }
+}
+
+TEST(CpuDrawing, KeepsWhatLiesUnderAShakeAndDrawsOnlyWhatChanged) {
+    Renderer kept = Renderer::software();
+    DamageGrid damage;
+    std::minstd_rand random(3);
+    const auto noise = [&](int width, int height) {
+        Image image = Image::blank(width, height);
+        for (uint32_t& pixel : image.pixels) pixel = 0xff000000 | (random() & 0xffffff);
+        return std::make_shared<Texture>(std::move(image));
+    };
+    const auto ground = noise(kScreen.width, kScreen.height), walker = noise(7, 5), panel = noise(20, 6);
+    for (unsigned step = 1; step <= 12; ++step) {
+        Canvas frame(kScreen);
+        frame.stamp(ground, {0, 0}, {});
+        // Something under the shake moves now and then, and something over it stays.
+        frame.stamp(walker, {static_cast<float>(step / 3 * 9), 11}, {});
+        frame.shake({3, 2, 2.5f, step});
+        frame.stamp(panel, {40, 30}, {kWhite, 160});
+        damage.update(frame, kScreen);
+        kept.render(frame, kScreen, &damage);
+        Renderer fresh = Renderer::software();
+        fresh.render(frame, kScreen);
+        EXPECT_EQ(kept.read().pixels, fresh.read().pixels) << "step " << step;
     }
 }
 
