@@ -55,8 +55,26 @@ private:
     std::array<unsigned short, 3> state_{};
 };
 
-/// A key of the stage's commanders -> the tiles on which it may enter -> its pace there.
-using Entrances = std::map<int, std::map<int, int>>;
+/// How an enemy who is not on the board at the start comes in.
+struct Entrance {
+    int turn = 0;              ///< the turn at whose start it enters
+    std::map<int, int> tiles;  ///< the tiles on which it may enter -> its pace there
+};
+
+/// A key of the stage's commanders -> its entrance.
+using Entrances = std::map<int, Entrance>;
+
+/// The turn whose script brings the commander in. One whom an event brings comes when its record says.
+int dueTurn(int stage, int key, const StageCmd& commander) {
+    const auto& steps = game().stageProcs;
+    const int base = stage * StageScene::kTurnScript;
+    const auto first = steps.lower_bound(base);
+    const auto last = steps.lower_bound(base + StageScene::kTurnScript);
+    const auto entry = std::find_if(first, last, [key](const auto& step) {
+        return step.second["action"] == PROC_ENTER && step.second["type"] == REF_STAGE && step.second["num"] == key;
+    });
+    return entry == last ? commander["turn"] : (entry->first - base) / kIdsPerScript;
+}
 
 /// Where each enemy who enters later has come in, and how swiftly, over many plays of the stage. Some stages draw
 /// the side or the kind of an army anew each time, and the draw is not known before it is seen.
@@ -74,7 +92,8 @@ Entrances recallEntrances(int stage) {
         for (const auto& [key, commander] : game.stageCmds) {
             if (commander["fac"] != FACTION_ENEMY || commander["turn"] == 0) continue;
             const UnitRecord unit = GameLogic::createCMD(commander);
-            int& pace = entrances[key][commander["gid"]];
+            entrances[key].turn = dueTurn(stage, key, commander);
+            int& pace = entrances[key].tiles[commander["gid"]];
             pace = std::max(pace, GameLogic::getMaxMV(unit[PROP_NUM], unit[PROP_AR], unit[PROP_OM], unit[PROP_MM]));
         }
     }
@@ -121,11 +140,10 @@ Goals Goals::read() {
     }
     // One who has entered is seen where it stands.
     const int stage = GameLogic::get_SN();
-    for (const auto& [key, commander] : game().stageCmds) {
-        const int wait = commander["turn"] - GameLogic::get_TN();
-        if (commander["fac"] != FACTION_ENEMY || wait <= 0 || wait > kForesight) continue;
-        if (GameLogic::findStageCmd(stage, key, true) != nullptr) continue;
-        for (const auto& [tile, pace] : Help::lookUp(entrancesOf(stage), key)) {
+    for (const auto& [key, entrance] : entrancesOf(stage)) {
+        const int wait = entrance.turn - GameLogic::get_TN();
+        if (wait <= 0 || wait > kForesight || GameLogic::findStageCmd(stage, key, true) != nullptr) continue;
+        for (const auto& [tile, pace] : entrance.tiles) {
             int& fastest = goals.ambushes[tile];
             fastest = std::max(fastest, pace);
         }

@@ -1,5 +1,5 @@
-#include <array>
 #include <map>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -13,37 +13,53 @@ using testing::Contains;
 using testing::Key;
 
 constexpr int kWoolFair = 12;
-// Where the raiders of the wool fair may come in: by the west or east lane, and over the west or east corner.
-constexpr std::array kBackWays{1322, 1359, 1483, 1518};
 
 class AmbushTest : public testing::Test {
 protected:
     AmbushTest() {
         GameLogic::resetState();
         GameLogic::clearGameData();
-        GameLogic::set_SN(kWoolFair);
         GameLogic::set_TN(1);
     }
     ~AmbushTest() override { GameLogic::resetState(); }
+
+    static void load(int stage, long seed) {
+        GameLogic::set_SN(stage);
+        Help::setRand(seed);
+        GameLogic::copyStageData(stage);
+    }
 };
 
-// One who has played the stage before knows every way the raiders may take, whichever was drawn this time; and
-// remembering draws nothing that the game would have drawn, nor changes the stage.
+// One who has played a stage before knows every way by which its armies may come, whichever was drawn this time,
+// and when they come; and remembering draws nothing that the game would have drawn, nor changes the stage.
 TEST_F(AmbushTest, ForeseesEveryWayThatTheDrawMayGiveAndLeavesTheGameAsItWas) {
-    for (const long seed : {1, 2, 3, 4, 5, 6}) {
-        Help::setRand(seed);
-        GameLogic::copyStageData(kWoolFair);
-        const auto commanders = game().stageCmds;
-        const auto events = game().stageEvents;
+    struct Case {
+        int stage;
+        std::vector<int> ways;
+    };
+    const std::vector<Case> cases{
+        // Vargas on turn 3; by the west or east lane on turn 4, and over the west or east corner on turn 5.
+        {kWoolFair, {103, 1322, 1359, 1483, 1518}},
+        // The rafts: three approaches on each side, all taken on turn 2.
+        {17, {1079, 1199, 1319, 1042, 1162, 1282, 61, 58, 64, 1860, 1857, 1863}},
+    };
+    for (const Case& each : cases) {
+        for (const long seed : {1, 2, 3, 4}) {
+            load(each.stage, seed);
+            const auto commanders = game().stageCmds;
+            const auto events = game().stageEvents;
 
-        const std::map<int, int> ambushes = play::Goals::read().ambushes;
-        for (const int tile : kBackWays) EXPECT_THAT(ambushes, Contains(Key(tile))) << "seed " << seed;
-        EXPECT_EQ(game().stageCmds, commanders);
-        EXPECT_EQ(game().stageEvents, events);
-        const int next = Help::getRand(0, Help::kRandMax);
-        Help::setRand(seed);
-        GameLogic::copyStageData(kWoolFair);
-        EXPECT_EQ(Help::getRand(0, Help::kRandMax), next) << "seed " << seed;
+            const std::map<int, int> ambushes = play::Goals::read().ambushes;
+            for (const int tile : each.ways) {
+                EXPECT_THAT(ambushes, Contains(Key(tile))) << "stage " << each.stage << ", seed " << seed;
+            }
+            EXPECT_EQ(ambushes.size(), each.ways.size());
+            EXPECT_EQ(game().stageCmds, commanders);
+            EXPECT_EQ(game().stageEvents, events);
+            const int next = Help::getRand(0, Help::kRandMax);
+            load(each.stage, seed);
+            EXPECT_EQ(Help::getRand(0, Help::kRandMax), next) << "stage " << each.stage << ", seed " << seed;
+        }
     }
 }
 
@@ -51,8 +67,7 @@ TEST_F(AmbushTest, ForeseesEveryWayThatTheDrawMayGiveAndLeavesTheGameAsItWas) {
 TEST_F(AmbushTest, ForgetsTheWaysOfThoseWhoHaveEntered) {
     constexpr GameEffect::BoardSize kFair{42, 48};
     game().terrain.assign(kFair.width * kFair.height + 1, TERRAIN_GRASS);
-    Help::setRand(1);
-    GameLogic::copyStageData(kWoolFair);
+    load(kWoolFair, 1);
     for (const auto& [key, commander] : game().stageCmds) {
         if (commander["fac"] != FACTION_ENEMY || commander["turn"] == 0) continue;
         Record record = commander;
