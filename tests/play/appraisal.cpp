@@ -5,6 +5,7 @@
 #include "logic/equipment.h"
 #include "logic/game_logic.h"
 #include "logic/help.h"
+#include "play/goals.h"
 
 namespace play {
 namespace {
@@ -93,26 +94,38 @@ float rateTroop(int type, const UnitRecord& commander, int whim) {
 Threat Threat::ofStage() {
     Threat threat;
     const GameLogic& game = *GameLogic::getInstance();
-    for (const auto& [key, record] : game.stageCmds) {
-        if (record["fac"] != FACTION_ENEMY) continue;
-        const UnitRecord commander = GameLogic::createCMD(record);
-        threat.addUnit(commander, GameLogic::getWeaponPow(commander[PROP_WP]));
-        const CommandBonus bonus =
-            GameLogic::getReviseAD(commander[PROP_NUM], commander[PROP_WP], commander[PROP_OM], commander[PROP_LV]);
-        for (const auto& [commanderKey, troop] : Help::entriesOf(game.stageTroops, key)) {
-            threat.addUnit(GameLogic::createTRP(troop), bonus.a);
+    // Each play counts as much as the others.
+    constexpr float kShare = 1.0f / kPlaysRemembered;
+    recallPlays(GameLogic::get_SN(), [&] {
+        for (const auto& [key, record] : game.stageCmds) {
+            if (record["fac"] != FACTION_ENEMY) continue;
+            const UnitRecord commander = GameLogic::createCMD(record);
+            threat.addUnit(commander, GameLogic::getWeaponPow(commander[PROP_WP]), kShare);
+            const CommandBonus bonus =
+                GameLogic::getReviseAD(commander[PROP_NUM], commander[PROP_WP], commander[PROP_OM], commander[PROP_LV]);
+            for (const auto& [commanderKey, troop] : Help::entriesOf(game.stageTroops, key)) {
+                threat.addUnit(GameLogic::createTRP(troop), bonus.a, kShare);
+            }
         }
-    }
+    });
     return threat;
 }
 
-void Threat::addUnit(const UnitRecord& unit, int attackBonus) {
+void Threat::addUnit(const UnitRecord& unit, int attackBonus, float share) {
     const int spell = harmfulSpell(unit);
     const bool isCommander = unit[PROP_RANK] == RANK_CMD;
     const float weight = spell == kNoSpell ? (isCommander ? kCommanderBlowWeight : kTroopBlowWeight)
                                            : (isCommander ? kCommanderSpellWeight : kTroopSpellWeight);
-    const int power = GameLogic::getMaxMP(unit[PROP_NUM], unit[PROP_RANK], unit[PROP_WP], unit[PROP_OM]);
-    strikers_.push_back({weight, unit[PROP_AT] + attackBonus, spell, power});
+    const Striker striker{share * weight, unit[PROP_AT] + attackBonus, spell,
+                          GameLogic::getMaxMP(unit[PROP_NUM], unit[PROP_RANK], unit[PROP_WP], unit[PROP_OM])};
+    const auto same = std::ranges::find_if(strikers_, [&](const Striker& each) {
+        return each.attack == striker.attack && each.spell == striker.spell && each.power == striker.power;
+    });
+    if (same == strikers_.end()) {
+        strikers_.push_back(striker);
+    } else {
+        same->weight += striker.weight;
+    }
 }
 
 float Threat::harmBy(const Striker& striker, const UnitRecord& commander) const {

@@ -14,7 +14,7 @@ int chooseClass(const std::vector<int>& classes, int whim);
 float rateTroop(int type, const UnitRecord& commander, int whim);
 
 /// What the enemies of the loaded stage deal to one of the player's commanders, as the player remembers them from
-/// having played it before.
+/// having played it before: where the stage draws the kind of an army anew, all that it may be.
 class Threat {
 public:
     static Threat ofStage();
@@ -24,13 +24,14 @@ public:
 
 private:
     struct Striker {
-        float weight;
-        int attack;  ///< of a blow, when it does not cast
-        int spell;   ///< the harmful spell it casts, or none
-        int power;   ///< the magic points it casts with
+        float weight;  ///< how often it strikes, over all the plays
+        int attack;    ///< of a blow, when it does not cast
+        int spell;     ///< the harmful spell it casts, or none
+        int power;     ///< the magic points it casts with
     };
 
-    void addUnit(const UnitRecord& unit, int attackBonus);
+    /// Counts the unit in that share, with any others who strike alike.
+    void addUnit(const UnitRecord& unit, int attackBonus, float share);
     float harmBy(const Striker& striker, const UnitRecord& commander) const;
 
     std::vector<Striker> strikers_;

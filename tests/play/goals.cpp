@@ -21,8 +21,6 @@ constexpr int kIdsPerScript = 100;
 constexpr int kLongestNap = 5;
 /// In turns. The player has been here before, and remembers.
 constexpr int kForesight = 5;
-/// Enough plays of a stage to have seen every tile and every kind that its draws give, but for odds of one in millions.
-constexpr int kPlaysRemembered = 256;
 /// The stages on which a frail ward who runs ahead for the exit, or lags behind, is caught between the enemy's lines.
 constexpr std::array kEscortedStages{2};
 
@@ -76,31 +74,18 @@ int dueTurn(int stage, int key, const StageCmd& commander) {
     return entry == last ? commander["turn"] : (entry->first - base) / kIdsPerScript;
 }
 
-/// Where each enemy who enters later has come in, and how swiftly, over many plays of the stage. Some stages draw
-/// the side or the kind of an army anew each time, and the draw is not known before it is seen.
+/// Where each enemy who enters later has come in, and how swiftly, over many plays of the stage.
 Entrances recallEntrances(int stage) {
-    GameLogic& game = *GameLogic::getInstance();
-    const DrawsAside aside;
-    auto cmds = std::exchange(game.stageCmds, {});
-    auto troops = std::exchange(game.stageTroops, {});
-    auto procs = std::exchange(game.stageProcs, {});
-    auto events = std::exchange(game.stageEvents, {});
     Entrances entrances;
-    for (int play = 1; play <= kPlaysRemembered; ++play) {
-        Help::setRand(play);
-        GameLogic::copyStageData(stage);
-        for (const auto& [key, commander] : game.stageCmds) {
+    recallPlays(stage, [&] {
+        for (const auto& [key, commander] : game().stageCmds) {
             if (commander["fac"] != FACTION_ENEMY || commander["turn"] == 0) continue;
             const UnitRecord unit = GameLogic::createCMD(commander);
             entrances[key].turn = dueTurn(stage, key, commander);
             int& pace = entrances[key].tiles[commander["gid"]];
             pace = std::max(pace, GameLogic::getMaxMV(unit[PROP_NUM], unit[PROP_AR], unit[PROP_OM], unit[PROP_MM]));
         }
-    }
-    game.stageCmds = std::move(cmds);
-    game.stageTroops = std::move(troops);
-    game.stageProcs = std::move(procs);
-    game.stageEvents = std::move(events);
+    });
     return entrances;
 }
 
@@ -127,6 +112,24 @@ void noteFall(Goals& goals, const StageEvent& event, int tag) {
 }
 
 }  // namespace
+
+void recallPlays(int stage, const std::function<void()>& look) {
+    GameLogic& game = *GameLogic::getInstance();
+    const DrawsAside aside;
+    auto cmds = std::exchange(game.stageCmds, {});
+    auto troops = std::exchange(game.stageTroops, {});
+    auto procs = std::exchange(game.stageProcs, {});
+    auto events = std::exchange(game.stageEvents, {});
+    for (int play = 1; play <= kPlaysRemembered; ++play) {
+        Help::setRand(play);
+        GameLogic::copyStageData(stage);
+        look();
+    }
+    game.stageCmds = std::move(cmds);
+    game.stageTroops = std::move(troops);
+    game.stageProcs = std::move(procs);
+    game.stageEvents = std::move(events);
+}
 
 Goals Goals::read() {
     Goals goals;

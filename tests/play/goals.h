@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,14 @@ struct Goals {
 
     static Goals read();
 };
+
+/// Enough plays of a stage to have seen every tile and every kind that its draws give, but for odds of one in millions.
+inline constexpr int kPlaysRemembered = 256;
+
+/// Builds the stage's script anew for each of the plays that a player who has played it again and again remembers,
+/// and looks at it. Some stages draw the side or the kind of an army anew each time, and the draw is not known before
+/// it is seen. The stage and the game's draws are left as they were.
+void recallPlays(int stage, const std::function<void()>& look);
 
 /// The exit or the winning tile of a character who may not be on the board yet; 0 when it has none.
 int findDestination(int role);

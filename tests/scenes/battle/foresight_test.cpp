@@ -5,6 +5,7 @@
 
 #include "battle_fixture.h"
 #include "logic/help.h"
+#include "play/appraisal.h"
 #include "play/goals.h"
 
 namespace {
@@ -75,6 +76,21 @@ TEST_F(AmbushTest, ForgetsTheWaysOfThoseWhoHaveEntered) {
         ASSERT_NE(GameLogic::initArmy(kFair.width, kFair.height, game().terrain, key, record, troops), -1);
     }
     EXPECT_THAT(play::Goals::read().ambushes, testing::IsEmpty());
+}
+
+// The vault of the last stage sends up its waves in an order drawn anew each time; what the player fears of them does
+// not hang on the draw.
+TEST_F(AmbushTest, ThreatOfTheStageIsTheSameWhateverItsDraw) {
+    constexpr int kVault = 25;
+    const UnitRecord knight = GameLogic::createCMD(
+        Record{{"num", CLASS_KNIGHT_ERRANT}, {"lv", 5}, {"wp", ITEM_NONE}, {"ar", ITEM_NONE}, {"om", ITEM_NONE}});
+    load(kVault, 1);
+    const float harm = play::Threat::ofStage().harmTo(knight);
+    EXPECT_GT(harm, 0);
+    for (const long seed : {2, 3, 4}) {
+        load(kVault, seed);
+        EXPECT_FLOAT_EQ(play::Threat::ofStage().harmTo(knight), harm) << "seed " << seed;
+    }
 }
 
 }  // namespace
