@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -231,6 +234,58 @@ namespace {
 /// How the processor draws a command, if it does.
 enum class Way { Sdl, Fill, Copy, Tint, Blend, Modulated };
 
+/// The piece of the picture, and of the target, that SDL keeps of a scaled picture that the clip cuts, along one axis.
+/// It cuts the picture in proportion to the target, and rounds where the piece starts and how long it is, each apart.
+struct Cut {
+    int sourceStart = 0;
+    int sourceLength = 0;
+    int targetStart = 0;
+    int targetLength = 0;
+    /// So near half a pixel that SDL's rounding cannot be told.
+    bool unclear = false;
+};
+
+Cut cutToClip(int sourceStart, int sourceLength, int targetStart, int targetLength, int clipStart, int clipLength,
+              int pictureLength) {
+    const double scale = static_cast<double>(sourceLength) / targetLength;
+    double start = sourceStart, end = sourceStart + sourceLength;
+    int shownStart = targetStart, shownEnd = targetStart + targetLength;
+    if (shownStart < clipStart) {
+        start += (clipStart - shownStart) * scale;
+        shownStart = clipStart;
+    }
+    if (shownEnd > clipStart + clipLength) {
+        end -= (shownEnd - (clipStart + clipLength)) * scale;
+        shownEnd = clipStart + clipLength;
+    }
+    const auto nearHalf = [](double value) { return std::abs(value - std::floor(value) - 0.5) < 1e-6; };
+    Cut cut{static_cast<int>(std::floor(start + 0.5)), static_cast<int>(std::floor(end - start + 0.5)), shownStart,
+            shownEnd - shownStart, nearHalf(start) || nearHalf(end - start)};
+    cut.sourceLength = std::min(cut.sourceLength, pictureLength - cut.sourceStart);
+    return cut;
+}
+
+/// What SDL keeps of a scaled picture that the clip cuts inside the frame, across and down. None when SDL's pixels
+/// cannot be told, or it keeps nothing.
+std::optional<std::pair<Cut, Cut>> cutsOf(const DrawCommand& command, const PixelArea<const uint32_t>& picture) {
+    const PixelRect& source = command.source;
+    const PixelRect& target = command.target;
+    const PixelRect& clip = command.covered;
+    const Cut across = cutToClip(source.x, source.width, target.x, target.width, clip.x, clip.width, picture.width);
+    const Cut down = cutToClip(source.y, source.height, target.y, target.height, clip.y, clip.height, picture.height);
+    if (across.unclear || down.unclear || across.sourceLength <= 0 || down.sourceLength <= 0) return std::nullopt;
+    return std::pair{across, down};
+}
+
+bool isScaled(const DrawCommand& command) {
+    return command.target.width != command.source.width || command.target.height != command.source.height;
+}
+
+bool leaves(const PixelRect& target, int frameWidth, int frameHeight) {
+    return target.x < 0 || target.y < 0 || target.x + target.width > frameWidth ||
+           target.y + target.height > frameHeight;
+}
+
 Way wayOf(const DrawCommand& command, const PixelArea<const uint32_t>& picture, const PixelRect& area, int frameWidth,
           int frameHeight) {
     const auto [color, opacity] = command.paint;
@@ -243,12 +298,11 @@ Way wayOf(const DrawCommand& command, const PixelArea<const uint32_t>& picture, 
     if (target.width < source.width && target.height < source.height) return Way::Sdl;  // SDL smooths it
 
     // SDL scales a picture that leaves the frame, or that it mirrors, apart and then cuts it to the pixel, and blends
-    // it as if it were not scaled. One that the clip cuts inside the frame it cuts before, rounding.
+    // it as if it were not scaled. One that the clip cuts inside the frame it cuts before (`cutsOf`).
     bool scaled = false;
-    if ((target.width != source.width || target.height != source.height) && !command.flipX && !command.flipY) {
-        const bool leavesFrame = target.x < 0 || target.y < 0 || target.x + target.width > frameWidth ||
-                                 target.y + target.height > frameHeight;
-        if (!leavesFrame && area != target) return Way::Sdl;
+    if (isScaled(command) && !command.flipX && !command.flipY) {
+        const bool leavesFrame = leaves(target, frameWidth, frameHeight);
+        if (!leavesFrame && area != target && !cutsOf(command, picture)) return Way::Sdl;
         scaled = !leavesFrame;
     }
     if (covers(command)) return color == kWhite ? Way::Copy : Way::Tint;
@@ -285,10 +339,16 @@ bool drawOnProcessor(const DrawCommand& command, const PixelArea<const uint32_t>
         return true;
     }
 
-    const Axis across(command.source.x, command.source.width, command.target.x, command.target.width, command.flipX);
-    const Axis down(command.source.y, command.source.height, command.target.y, command.target.height, command.flipY);
+    Cut across{command.source.x, command.source.width, command.target.x, command.target.width};
+    Cut down{command.source.y, command.source.height, command.target.y, command.target.height};
+    if (isScaled(command) && !command.flipX && !command.flipY && area != command.target &&
+        !leaves(command.target, frame.width, frame.height)) {
+        std::tie(across, down) = *cutsOf(command, picture);
+    }
+    const Axis columns(across.sourceStart, across.sourceLength, across.targetStart, across.targetLength, command.flipX);
+    const Axis rows(down.sourceStart, down.sourceLength, down.targetStart, down.targetLength, command.flipY);
     const auto drawParts = [&](const auto& mix) {
-        forParts([&](const PixelRect& part) { drawArea(mix, across, down, part, picture, frame); });
+        forParts([&](const PixelRect& part) { drawArea(mix, columns, rows, part, picture, frame); });
     };
     switch (way) {
         case Way::Copy: drawParts(Copy{}); break;
