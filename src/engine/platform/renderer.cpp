@@ -99,6 +99,8 @@ void Renderer::render(const Canvas& frame, const PixelRect& screen, const Damage
     resize(screen);
     SDL_SetRenderTarget(renderer_.get(), picture_.get());
     if (damage && renderShaken(frame, screen)) return;
+    // Once the shaking stops, nothing needs what was under it.
+    if (unshakenKept_) unshakenPicture_ = {};
     unshakenKept_ = false;
     drawAll(frame.commands(), damage);
 }
@@ -282,10 +284,10 @@ bool Renderer::shakesOnProcessor(const DrawCommand& command) const {
 bool Renderer::shakeInMemory(const DrawCommand& command) {
     if (!shakesOnProcessor(command)) return false;
     // What was drawn so far, which the cells then show out of place.
-    shakeSource_ = memory_.pixels;
+    const std::vector<uint32_t> unshaken = memory_.pixels;
     const std::vector<SDL_Vertex> corners = shakenCorners(command.shake, command.target, screen_);
     const std::vector<int> triangles = cellTriangles(command.shake);
-    return shakeOnProcessor(corners, triangles, {shakeSource_.data(), memory_.width, memory_.width, memory_.height},
+    return shakeOnProcessor(corners, triangles, {unshaken.data(), memory_.width, memory_.width, memory_.height},
                             {memory_.pixels.data(), memory_.width, memory_.width, memory_.height}, command.covered);
 }
 

@@ -49,7 +49,6 @@ private:
     PixelRect screen_;
     bool inMemory_ = false;
     Image memory_;
-    std::vector<uint32_t> shakeSource_;
     // The picture of the commands under the last shake of the last frame, while the frames shake, and what changed.
     Image unshakenPicture_;
     DamageGrid unshakenDamage_;
