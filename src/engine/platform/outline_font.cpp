@@ -20,7 +20,7 @@ using FontHandle = sdl::Owned<TTF_Font, TTF_CloseFont>;
 class Face {
 public:
     explicit Face(const std::filesystem::path& file)
-        : bytes_(readFile(file)), measuring_(open(file, bytes_)), drawing_(open(file, bytes_)) {
+        : bytes_(file), measuring_(open(file, bytes_.content())), drawing_(open(file, bytes_.content())) {
         TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
         TTF_SetFontHinting(drawing_.get(), TTF_HINTING_LIGHT_SUBPIXEL);
         TTF_SetFontKerning(drawing_.get(), 0);
@@ -59,7 +59,7 @@ public:
 private:
     static constexpr int kMeasuringSize = 256;
 
-    static FontHandle open(const std::filesystem::path& file, const std::string& bytes) {
+    static FontHandle open(const std::filesystem::path& file, std::string_view bytes) {
         if (!TTF_WasInit()) TTF_Init();
         FontHandle font(
             TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, kMeasuringSize));
@@ -67,8 +67,9 @@ private:
         return font;
     }
 
-    /// The whole file: read from a file, every glyph would cost a few calls to the system.
-    std::string bytes_;
+    /// The whole file in memory: read from a file, every glyph would cost a few calls to the system. Mapped, it takes
+    /// memory only for the glyphs that are drawn.
+    MappedFile bytes_;
     FontHandle measuring_;
     FontHandle drawing_;
     /// The resolution that `drawing_` is set to, if any.
