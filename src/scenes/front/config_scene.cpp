@@ -169,8 +169,8 @@ void ConfigScene::showGold(Node& layer) {
     if (!layer.child(kGoldPanel)) {
         Layout* panel = rebuild(layer, GameEffect::createFrame({168, 48}), kGoldPanel, {0, 72});
         panel->add(ImageView::fromFrame("gold.png"), {.at = Point{24, 24}, .scale = 0.7f});
-        panel->add(GameEffect::fitted(Text::create("", 32, GameEffect::kTextColor), 112),
-                   {.name = kGoldPanel, .at = Point{108, 24}});
+        panel->add(GameEffect::fitted(Text::create("", 32, GameEffect::kTextColor), 104),
+                   {.name = kGoldPanel, .at = Point{104, 24}});
     }
     layer.child(kGoldPanel)->child<Text>(kGoldPanel)->setText(Help::intToString(GameLogic::get_G()));
 }
