@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 #include "logic/help.h"
@@ -28,6 +29,12 @@ constexpr int kPatientTurns = 3;
 /// battle that stands well.
 constexpr float kHaleWard = 0.6f;
 constexpr float kHaleAlly = 0.35f;
+/// The army waiting for the enemy keeps within so many steps of the homes that it guards...
+constexpr float kHoldRadius = 5;
+/// ...until no enemy has come nearer to them for so many turns...
+constexpr int kStillTurns = 3;
+/// ...or so many turns are left to seek out those who will not come.
+constexpr int kSallyLead = 16;
 
 /// So many of its marches ahead, an ally in the player's care is looked after.
 constexpr int kMarchesAhead = 4;
@@ -109,6 +116,8 @@ bool General::playTurn() {
     turn_ = GameLogic::get_TN();
     const size_t enemies = GameLogic::searchEnemy(1, FACTION_PLAYER, -1, board_.width, board_.height).size();
     quietTurns_ = std::exchange(enemies_, enemies) == enemies ? quietTurns_ + 1 : 0;
+    goals_ = readGoals();
+    watchApproach();
 
     Dispatcher dispatcher(board_, temper_.vigilance);
     if (std::ranges::all_of(playerCommanders(), [&](int tag) { return leadSquad(tag, dispatcher); }) && screenWards()) {
@@ -141,6 +150,7 @@ Goals General::readGoals() const {
         }
         if (keepsTo(ward, course)) goals.courses[course.back()] = static_cast<int>(course.size()) - 1 + kMarchesStayed;
         if (isMenaced) shelter(ward, course, forecast, goals.shelters);
+        if (GameLogic::pty(ward, PROP_ORDER) == OBJECTIVE_MARCH) goals.homes.insert(GameLogic::pty(ward, PROP_TARGET));
     }
     return goals;
 }
@@ -155,8 +165,31 @@ void General::shelter(int ward, const TileList& course, const Forecast& forecast
     }
 }
 
+bool General::holds() const {
+    return !sallied_ && !goals_.homes.empty() && !goals_.holdOut && goals_.destinations.empty();
+}
+
+void General::watchApproach() {
+    if (!holds()) return;
+    if (approach_.empty()) lastApproach_ = turn_;
+    for (const auto& [tile, tag] : game().tileUnit) {
+        if (sideOf(tag) != FACTION_ENEMY) continue;
+        const int steps = std::ranges::min(goals_.homes | std::views::transform([&](int home) {
+                                               return GameLogic::getManhattan2(board_.width, tile, home);
+                                           }));
+        const auto [seen, isNew] = approach_.try_emplace(tag, steps);
+        if (isNew) continue;
+        if (steps < seen->second) {
+            seen->second = steps;
+            lastApproach_ = turn_;
+        }
+    }
+    const bool isLate = goals_.deadline > 0 && turn_ >= goals_.deadline - kSallyLead;
+    sallied_ = turn_ - lastApproach_ >= kStillTurns || isLate;
+}
+
 float General::caution() const {
-    const int fretting = goals_.holdOut ? 0 : std::max(quietTurns_ - kPatientTurns, 0);
+    const int fretting = goals_.holdOut || holds() ? 0 : std::max(quietTurns_ - kPatientTurns, 0);
     return std::ldexp(temper_.caution, -fretting);
 }
 
@@ -239,6 +272,11 @@ Command General::planCommander(int commander, Dispatcher& dispatcher) const {
         const float haste =
             temper_.haste * kErrandHaste * (goals_.wards.contains(commander) && !leader ? kWardHaste : 1);
         return tactician.planCommander(Compass(board_, unit, {{destination, 0}}), haste);
+    }
+    if (holds()) {
+        Compass::Places homes;
+        for (int home : goals_.homes) homes.emplace(home, 0);
+        return tactician.planCommander(Compass(board_, unit, homes), temper_.haste, kHoldRadius);
     }
     const Compass way(board_, unit, dispatcher.enemies(goals_));
     const int place = way.placeFrom(unit[PROP_GID]);

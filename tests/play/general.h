@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "play/hand.h"
 
 namespace play {
@@ -34,6 +36,10 @@ private:
     /// In a stage where the wards are escorted, the one farthest from its exit, whom the others keep behind; 0 if none.
     int pacesetter() const;
     float caution() const;
+    /// Whether the army waits round the homes of the wards whom the computer leads for the enemy to come to it.
+    bool holds() const;
+    /// Notes how near the enemies have come to those homes, and gives up waiting once they no longer come.
+    void watchApproach();
     /// The stage's goals; the ways of the wards in the player's care, who threatens them there, and where to stand
     /// beside them.
     Goals readGoals() const;
@@ -46,7 +52,10 @@ private:
     Goals goals_;
     int turn_ = 0;
     size_t enemies_ = 0;
-    int quietTurns_ = 0;  ///< since the number of enemies last changed
+    int quietTurns_ = 0;           ///< since the number of enemies last changed
+    std::map<int, int> approach_;  ///< enemy -> the fewest steps by which it has been from the homes
+    int lastApproach_ = 0;         ///< the turn in which an enemy last came nearer to them
+    bool sallied_ = false;
 };
 
 }  // namespace play

@@ -136,6 +136,7 @@ Goals Goals::read() {
     for (const StageEvent& event : std::views::values(game().stageEvents)) {
         if (event["done"] != 0) continue;
         if (event["action"] == EV_TURN && leadsTo(event, PROC_VICTORY)) goals.holdOut = true;
+        if (event["action"] == EV_TURN && leadsTo(event, PROC_DEFEAT)) goals.deadline = event["turn"];
         if (!isOneOf(event["action"], EV_REACH, EV_DEFEATED)) continue;
         const int tag = findCommander(event);
         if (tag == kNone || !isStanding(tag)) continue;

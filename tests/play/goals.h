@@ -23,7 +23,10 @@ struct Goals {
     std::map<int, int> courses;
     /// The free sides of the tiles that those of them whom the enemy can get at stop on next.
     std::set<int> shelters;
+    /// The tiles that the wards whom the computer leads march to and keep to.
+    std::set<int> homes;
     bool holdOut = false;   ///< it is won by lasting long enough
+    int deadline = 0;       ///< the turn at whose start it is lost; 0 if none
     bool escorted = false;  ///< the ward farthest from its exit leads the way there, and the others keep behind
 
     static Goals read();
