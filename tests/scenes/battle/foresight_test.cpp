@@ -78,6 +78,21 @@ TEST_F(AmbushTest, ForgetsTheWaysOfThoseWhoHaveEntered) {
     EXPECT_THAT(play::Goals::read().ambushes, testing::IsEmpty());
 }
 
+// A battle is lost at the start of the turn that the stage sets, unless that turn wins it.
+TEST_F(AmbushTest, ReadsTheTurnThatLosesTheBattle) {
+    struct Case {
+        int stage;
+        int deadline;
+        bool holdOut;
+    };
+    for (const Case& each : std::vector<Case>{{4, 41, false}, {5, 21, false}, {3, 0, true}, {kWoolFair, 0, true}}) {
+        load(each.stage, 1);
+        const play::Goals goals = play::Goals::read();
+        EXPECT_EQ(goals.deadline, each.deadline) << "stage " << each.stage;
+        EXPECT_EQ(goals.holdOut, each.holdOut) << "stage " << each.stage;
+    }
+}
+
 // The vault of the last stage sends up its waves in an order drawn anew each time; what the player fears of them does
 // not hang on the draw.
 TEST_F(AmbushTest, ThreatOfTheStageIsTheSameWhateverItsDraw) {
