@@ -15,13 +15,15 @@ constexpr int kSamples = 3;
 /// A walk of the player's, one of the enemy's and a shot.
 constexpr int kHorizon = 19;
 
-int dearestAttackSpell(int tag) {
-    int best = kNone;
+/// The attack spells that the unit can cast, those aimed at one unit first: they strike it harder than those that
+/// spread, which only reach farther.
+std::vector<int> attackSpellsOf(int tag) {
+    std::vector<int> spells;
     for (int spell = 0; spell < kSpellCount; ++spell) {
-        if (!isAttackSpell(spell) || !GameLogic::canCast(tag, spell)) continue;
-        if (GameLogic::getMagicCost(spell) > GameLogic::getMagicCost(best)) best = spell;
+        if (isAttackSpell(spell) && GameLogic::canCast(tag, spell)) spells.push_back(spell);
     }
-    return best;
+    std::ranges::stable_partition(spells, [](int spell) { return !isAreaSpell(spell); });
+    return spells;
 }
 
 }  // namespace
@@ -54,13 +56,13 @@ TileList Forecast::standsOf(int tag) const {
 void Forecast::addThreats(int enemy) {
     if (GameLogic::hasStatus(enemy, PROP_SLEEP)) return;
     const TileList stands = standsOf(enemy);
-    if (const int spell = dearestAttackSpell(enemy); spell != kNone) {
+    const std::vector<int> spells = attackSpellsOf(enemy);
+    for (int spell : spells) {
         // An area spell reaches as far beyond the tile it is aimed at as it spreads.
         const int spread = isAreaSpell(spell) ? GameLogic::getCastRange(enemy) : 0;
         cover(stands, {1, GameLogic::getCastDistance(enemy, spell).max + spread}, {enemy, spell});
-    } else {
-        cover(stands, GameLogic::getATRange(enemy), {enemy, kNone});
     }
+    if (spells.empty()) cover(stands, GameLogic::getATRange(enemy), {enemy, kNone});
 }
 
 void Forecast::cover(const TileList& stands, Reach reach, Threat threat) {
