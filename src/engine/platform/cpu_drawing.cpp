@@ -8,6 +8,10 @@
 #include <tuple>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -105,6 +109,9 @@ public:
     }
     uint32_t alpha(uint32_t picture) const { return (picture >> 24) * opacity_ / kFull; }
 
+    /// Blends `picture[columns[x]]` over `out[x]` along a row, to the values that it gives pixel by pixel.
+    void blendRow(const uint32_t* picture, const int* columns, int width, uint32_t* out);
+
 private:
     Color color_;
     uint32_t opacity_;
@@ -112,6 +119,62 @@ private:
     uint32_t alpha_ = 0;
     uint64_t weighed_ = 0;
 };
+
+#ifdef __SSE2__
+
+/// Each 16-bit lane divided by 255, rounded down, as `divideBy255` does.
+__m128i divideLanesBy255(__m128i lanes) {
+    const __m128i one = _mm_set1_epi16(1);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lanes, one), _mm_srli_epi16(lanes, 8)), 8);
+}
+
+/// Each 16-bit lane times the weight in the same lane, divided by 255 and rounded down. The products stay below 2^16.
+__m128i weigh(__m128i lanes, __m128i weights) {
+    return divideLanesBy255(_mm_mullo_epi16(lanes, weights));
+}
+
+/// Four pixels at a time: two of them in a register, a channel in each 16-bit lane.
+void Modulated::blendRow(const uint32_t* picture, const int* columns, int width, uint32_t* out) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(kFull);
+    const __m128i opacity = _mm_set1_epi32(static_cast<int>(opacity_));
+    // Blue, green, red and alpha, as a pixel's bytes lie; a picture's alpha counts as full in its colour.
+    const __m128i tint = _mm_setr_epi16(color_.b, color_.g, color_.r, 0, color_.b, color_.g, color_.r, 0);
+    const __m128i opaque = _mm_setr_epi16(0, 0, 0, kFull, 0, 0, 0, kFull);
+    const bool tinted = color_ != kWhite;
+
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m128i pixels =
+            _mm_setr_epi32(static_cast<int>(picture[columns[x]]), static_cast<int>(picture[columns[x + 1]]),
+                           static_cast<int>(picture[columns[x + 2]]), static_cast<int>(picture[columns[x + 3]]));
+        const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+
+        // Each pixel's alpha weighed by the opacity, in both halves of its 32 bits.
+        __m128i alphas = weigh(_mm_srli_epi32(pixels, 24), opacity);
+        alphas = _mm_or_si128(alphas, _mm_slli_epi32(alphas, 16));
+
+        __m128i blended[2];
+        for (int half = 0; half < 2; ++half) {
+            __m128i colour = half ? _mm_unpackhi_epi8(pixels, zero) : _mm_unpacklo_epi8(pixels, zero);
+            const __m128i under = half ? _mm_unpackhi_epi8(below, zero) : _mm_unpacklo_epi8(below, zero);
+            const __m128i alpha = half ? _mm_unpackhi_epi32(alphas, alphas) : _mm_unpacklo_epi32(alphas, alphas);
+            if (tinted) colour = weigh(colour, tint);
+            colour = _mm_or_si128(_mm_andnot_si128(opaque, colour), opaque);
+            blended[half] = _mm_add_epi16(weigh(colour, alpha), weigh(under, _mm_sub_epi16(full, alpha)));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(blended[0], blended[1]));
+    }
+    for (; x < width; ++x) out[x] = (*this)(picture[columns[x]], out[x]);
+}
+
+#else
+
+void Modulated::blendRow(const uint32_t* picture, const int* columns, int width, uint32_t* out) {
+    for (int x = 0; x < width; ++x) out[x] = (*this)(picture[columns[x]], out[x]);
+}
+
+#endif
 
 /// Which pixel of the picture each pixel along one axis of the target shows. SDL steps through the picture in
 /// sixteenths of sixteen bits, starting half a step in, which is not always the nearest pixel. A mirrored picture is
@@ -219,7 +282,11 @@ void drawArea(Mix mix, const Axis& across, const Axis& down, const PixelRect& ar
                 continue;
             }
         }
-        for (int x = 0; x < area.width; ++x) out[x] = mix(source[columns[x]], out[x]);
+        if constexpr (std::is_same_v<Mix, Modulated>) {
+            mix.blendRow(source, columns.data(), area.width, out);
+        } else {
+            for (int x = 0; x < area.width; ++x) out[x] = mix(source[columns[x]], out[x]);
+        }
     }
 }
 
