@@ -109,8 +109,10 @@ public:
     }
     uint32_t alpha(uint32_t picture) const { return (picture >> 24) * opacity_ / kFull; }
 
+#ifdef __SSE2__
     /// Blends `picture[columns[x]]` over `out[x]` along a row, to the values that it gives pixel by pixel.
     void blendRow(const uint32_t* picture, const int* columns, int width, uint32_t* out);
+#endif
 
 private:
     Color color_;
@@ -133,7 +135,10 @@ __m128i weigh(__m128i lanes, __m128i weights) {
     return divideLanesBy255(_mm_mullo_epi16(lanes, weights));
 }
 
-/// Four pixels at a time: two of them in a register, a channel in each 16-bit lane.
+/// The pixels in a register of 128 bits.
+constexpr int kPixelsAtOnce = 4;
+
+/// Four pixels at a time: two of them in each half, a channel in each 16-bit lane.
 void Modulated::blendRow(const uint32_t* picture, const int* columns, int width, uint32_t* out) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(kFull);
@@ -144,7 +149,7 @@ void Modulated::blendRow(const uint32_t* picture, const int* columns, int width,
     const bool tinted = color_ != kWhite;
 
     int x = 0;
-    for (; x + 4 <= width; x += 4) {
+    for (; x + kPixelsAtOnce <= width; x += kPixelsAtOnce) {
         const __m128i pixels =
             _mm_setr_epi32(static_cast<int>(picture[columns[x]]), static_cast<int>(picture[columns[x + 1]]),
                            static_cast<int>(picture[columns[x + 2]]), static_cast<int>(picture[columns[x + 3]]));
@@ -166,12 +171,6 @@ void Modulated::blendRow(const uint32_t* picture, const int* columns, int width,
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(blended[0], blended[1]));
     }
     for (; x < width; ++x) out[x] = (*this)(picture[columns[x]], out[x]);
-}
-
-#else
-
-void Modulated::blendRow(const uint32_t* picture, const int* columns, int width, uint32_t* out) {
-    for (int x = 0; x < width; ++x) out[x] = (*this)(picture[columns[x]], out[x]);
 }
 
 #endif
@@ -282,11 +281,13 @@ void drawArea(Mix mix, const Axis& across, const Axis& down, const PixelRect& ar
                 continue;
             }
         }
+#ifdef __SSE2__
         if constexpr (std::is_same_v<Mix, Modulated>) {
             mix.blendRow(source, columns.data(), area.width, out);
-        } else {
-            for (int x = 0; x < area.width; ++x) out[x] = mix(source[columns[x]], out[x]);
+            continue;
         }
+#endif
+        for (int x = 0; x < area.width; ++x) out[x] = mix(source[columns[x]], out[x]);
     }
 }
 
