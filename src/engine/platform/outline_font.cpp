@@ -22,7 +22,9 @@ public:
     explicit Face(const std::filesystem::path& file)
         : bytes_(file), measuring_(open(file, bytes_.content())), drawing_(open(file, bytes_.content())) {
         TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
-        TTF_SetFontHinting(drawing_.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+        // Glyphs placed at whole pixels are kept once drawn, until the size changes; placed between pixels, each is
+        // drawn from its outline again for every line, at four times the cost, and looks no different at these sizes.
+        TTF_SetFontHinting(drawing_.get(), TTF_HINTING_LIGHT);
         TTF_SetFontKerning(drawing_.get(), 0);
     }
 
