@@ -89,6 +89,11 @@ struct Blend {
         return gather(shiftDown(spread(picture | kOpaqueAlpha) * alpha) + shiftDown(spread(below) * (kFull - alpha)));
     }
     uint32_t alpha(uint32_t picture) const { return picture >> 24; }
+
+#ifdef __SSE2__
+    /// Blends `picture[columns[x]]` over `out[x]` along a row, to the values that it gives pixel by pixel.
+    void blendRow(const uint32_t* picture, const int* columns, int width, uint32_t* out) const;
+#endif
 };
 
 /// Any other picture that blends: tinted, faded, or scaled. Its colour is weighed by its alpha, and then what is
@@ -173,6 +178,45 @@ void Modulated::blendRow(const uint32_t* picture, const int* columns, int width,
     for (; x < width; ++x) out[x] = (*this)(picture[columns[x]], out[x]);
 }
 
+/// Blend's sums four pixels at a time, a channel in each 16-bit lane; a clear pixel keeps what is below, and a solid
+/// one hides it.
+void Blend::blendRow(const uint32_t* picture, const int* columns, int width, uint32_t* out) const {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(kFull);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaqueAlpha));
+    int x = 0;
+    for (; x + kPixelsAtOnce <= width; x += kPixelsAtOnce) {
+        const __m128i pixels =
+            _mm_setr_epi32(static_cast<int>(picture[columns[x]]), static_cast<int>(picture[columns[x + 1]]),
+                           static_cast<int>(picture[columns[x + 2]]), static_cast<int>(picture[columns[x + 3]]));
+        const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(pixels, opaque), zero);
+        const __m128i solid = _mm_cmpeq_epi32(_mm_and_si128(pixels, opaque), opaque);
+        const int clearOnes = _mm_movemask_epi8(clear), solidOnes = _mm_movemask_epi8(solid);
+        if (clearOnes == 0xffff) continue;
+        if (solidOnes == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), pixels);
+            continue;
+        }
+        const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+        const __m128i colours = _mm_or_si128(pixels, opaque);
+        __m128i alphas = _mm_srli_epi32(pixels, 24);
+        alphas = _mm_or_si128(alphas, _mm_slli_epi32(alphas, 16));
+        __m128i blended[2];
+        for (int half = 0; half < 2; ++half) {
+            const __m128i colour = half ? _mm_unpackhi_epi8(colours, zero) : _mm_unpacklo_epi8(colours, zero);
+            const __m128i under = half ? _mm_unpackhi_epi8(below, zero) : _mm_unpacklo_epi8(below, zero);
+            const __m128i alpha = half ? _mm_unpackhi_epi32(alphas, alphas) : _mm_unpacklo_epi32(alphas, alphas);
+            blended[half] = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(colour, alpha), 8),
+                                          _mm_srli_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(full, alpha)), 8));
+        }
+        __m128i mixed = _mm_packus_epi16(blended[0], blended[1]);
+        mixed = _mm_or_si128(_mm_andnot_si128(clear, mixed), _mm_and_si128(clear, below));
+        mixed = _mm_or_si128(_mm_andnot_si128(solid, mixed), _mm_and_si128(solid, pixels));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), mixed);
+    }
+    for (; x < width; ++x) out[x] = (*this)(picture[columns[x]], out[x]);
+}
+
 #endif
 
 /// Which pixel of the picture each pixel along one axis of the target shows. SDL steps through the picture in
@@ -193,6 +237,8 @@ public:
     }
 
     bool isStraight() const { return step_ == 1 << 16 && !mirrored_; }
+    /// Each pixel of the picture shown twice, in order.
+    bool isDoubled() const { return step_ == 1 << 15 && !mirrored_; }
     /// At least so many times.
     bool enlarges(uint32_t times) const { return step_ * times <= 1 << 16; }
 
@@ -253,6 +299,25 @@ void drawEnlargedArea(Mix mix, const std::vector<int>& columns, const Axis& down
     }
 }
 
+/// A row of a picture shown twice as wide: each pixel of it fills two of the row.
+void copyDoubled(const uint32_t* source, const int* columns, int width, uint32_t* out) {
+    int x = 0;
+    // The row may begin on the second half of a pixel.
+    if (width > 1 && columns[0] != columns[1]) {
+        out[0] = source[columns[0]];
+        x = 1;
+    }
+    const uint32_t* from = source + columns[x];
+#ifdef __SSE2__
+    for (; x + 2 * kPixelsAtOnce <= width; x += 2 * kPixelsAtOnce, from += kPixelsAtOnce) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_unpacklo_epi32(pixels, pixels));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + kPixelsAtOnce), _mm_unpackhi_epi32(pixels, pixels));
+    }
+#endif
+    for (; x < width; ++x) out[x] = source[columns[x]];
+}
+
 template <class Mix>
 void drawArea(Mix mix, const Axis& across, const Axis& down, const PixelRect& area,
               const PixelArea<const uint32_t>& picture, const PixelArea<uint32_t>& frame) {
@@ -262,6 +327,7 @@ void drawArea(Mix mix, const Axis& across, const Axis& down, const PixelRect& ar
     // Below three times, the runs are too short to be worth it.
     if (across.enlarges(3)) return drawEnlargedArea(mix, columns, down, area, picture, frame);
     const bool straight = across.isStraight();
+    const bool doubled = across.isDoubled();
 
     const uint32_t* lastSource = nullptr;
     const uint32_t* lastDrawn = nullptr;
@@ -280,9 +346,13 @@ void drawArea(Mix mix, const Axis& across, const Axis& down, const PixelRect& ar
                 std::memcpy(out, source + columns[0], area.width * sizeof(uint32_t));
                 continue;
             }
+            if (std::is_same_v<Mix, Copy> && doubled) {
+                copyDoubled(source, columns.data(), area.width, out);
+                continue;
+            }
         }
 #ifdef __SSE2__
-        if constexpr (std::is_same_v<Mix, Modulated>) {
+        if constexpr (std::is_same_v<Mix, Modulated> || std::is_same_v<Mix, Blend>) {
             mix.blendRow(source, columns.data(), area.width, out);
             continue;
         }
