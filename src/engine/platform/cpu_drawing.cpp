@@ -189,8 +189,9 @@ void Blend::blendRow(const uint32_t* picture, const int* columns, int width, uin
         const __m128i pixels =
             _mm_setr_epi32(static_cast<int>(picture[columns[x]]), static_cast<int>(picture[columns[x + 1]]),
                            static_cast<int>(picture[columns[x + 2]]), static_cast<int>(picture[columns[x + 3]]));
-        const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(pixels, opaque), zero);
-        const __m128i solid = _mm_cmpeq_epi32(_mm_and_si128(pixels, opaque), opaque);
+        const __m128i alphaBits = _mm_and_si128(pixels, opaque);
+        const __m128i clear = _mm_cmpeq_epi32(alphaBits, zero);
+        const __m128i solid = _mm_cmpeq_epi32(alphaBits, opaque);
         const int clearOnes = _mm_movemask_epi8(clear), solidOnes = _mm_movemask_epi8(solid);
         if (clearOnes == 0xffff) continue;
         if (solidOnes == 0xffff) {
