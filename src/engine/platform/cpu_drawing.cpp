@@ -143,6 +143,12 @@ __m128i weigh(__m128i lanes, __m128i weights) {
 /// The pixels in a register of 128 bits.
 constexpr int kPixelsAtOnce = 4;
 
+/// The picture's pixels that the next four columns show.
+__m128i fourPixels(const uint32_t* picture, const int* columns) {
+    return _mm_setr_epi32(static_cast<int>(picture[columns[0]]), static_cast<int>(picture[columns[1]]),
+                          static_cast<int>(picture[columns[2]]), static_cast<int>(picture[columns[3]]));
+}
+
 /// Four pixels at a time: two of them in each half, a channel in each 16-bit lane.
 void Modulated::blendRow(const uint32_t* picture, const int* columns, int width, uint32_t* out) {
     const __m128i zero = _mm_setzero_si128();
@@ -155,9 +161,7 @@ void Modulated::blendRow(const uint32_t* picture, const int* columns, int width,
 
     int x = 0;
     for (; x + kPixelsAtOnce <= width; x += kPixelsAtOnce) {
-        const __m128i pixels =
-            _mm_setr_epi32(static_cast<int>(picture[columns[x]]), static_cast<int>(picture[columns[x + 1]]),
-                           static_cast<int>(picture[columns[x + 2]]), static_cast<int>(picture[columns[x + 3]]));
+        const __m128i pixels = fourPixels(picture, columns + x);
         const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
 
         // Each pixel's alpha weighed by the opacity, in both halves of its 32 bits.
@@ -186,9 +190,7 @@ void Blend::blendRow(const uint32_t* picture, const int* columns, int width, uin
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaqueAlpha));
     int x = 0;
     for (; x + kPixelsAtOnce <= width; x += kPixelsAtOnce) {
-        const __m128i pixels =
-            _mm_setr_epi32(static_cast<int>(picture[columns[x]]), static_cast<int>(picture[columns[x + 1]]),
-                           static_cast<int>(picture[columns[x + 2]]), static_cast<int>(picture[columns[x + 3]]));
+        const __m128i pixels = fourPixels(picture, columns + x);
         const __m128i alphaBits = _mm_and_si128(pixels, opaque);
         const __m128i clear = _mm_cmpeq_epi32(alphaBits, zero);
         const __m128i solid = _mm_cmpeq_epi32(alphaBits, opaque);
