@@ -1,8 +1,11 @@
 #include "engine/platform/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
+#include <optional>
+#include <string_view>
 
 #include <SDL_image.h>
 
@@ -14,6 +17,81 @@ namespace engine {
 namespace {
 
 constexpr int kAlphaShift = 24;
+
+// The largest picture that the pack may hold. Its largest, the background sheet of 1608 x 3100, decodes to 20 MB;
+// these leave it room to grow threefold, and refuse a damaged header before its decoding takes all memory.
+constexpr int64_t kLargestSide = 8192;
+constexpr int64_t kLargestArea = int64_t{4096} * 4096;
+
+/// The longest side of a texture that the renderer in use can hold; 0 while none has said.
+std::atomic<int> rendererSide = 0;
+
+struct PictureSize {
+    int64_t width;
+    int64_t height;
+};
+
+int64_t readBigEndian(std::string_view bytes, size_t at, size_t count) {
+    int64_t value = 0;
+    for (size_t i = 0; i < count; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+std::optional<PictureSize> pngSize(std::string_view bytes) {
+    // The signature, then the header chunk's length and name, then its width and height.
+    constexpr size_t kNameAt = 12, kWidthAt = 16, kHeightAt = 20, kEnd = 24;
+    if (bytes.size() < kEnd || bytes.substr(kNameAt, 4) != "IHDR") return std::nullopt;
+    return PictureSize{readBigEndian(bytes, kWidthAt, 4), readBigEndian(bytes, kHeightAt, 4)};
+}
+
+bool isJpegFrameHeader(uint8_t marker) {
+    constexpr uint8_t kFirst = 0xc0, kLast = 0xcf, kHuffmanTable = 0xc4, kExtension = 0xc8, kArithmeticTable = 0xcc;
+    return marker >= kFirst && marker <= kLast && marker != kHuffmanTable && marker != kExtension &&
+           marker != kArithmeticTable;
+}
+
+/// Markers that stand alone, without a length and a segment.
+bool isJpegStandalone(uint8_t marker) {
+    constexpr uint8_t kTemporary = 0x01, kFirstRestart = 0xd0, kLastRestart = 0xd7;
+    return marker == kTemporary || (marker >= kFirstRestart && marker <= kLastRestart);
+}
+
+std::optional<PictureSize> jpegSize(std::string_view bytes) {
+    // Segments follow the start, each a marker and its length, up to the frame header that gives the size. The image
+    // data begins only after it.
+    constexpr uint8_t kMarkerStart = 0xff, kStartOfScan = 0xda, kEndOfImage = 0xd9;
+    constexpr size_t kLengthAt = 2, kHeightAt = 5, kWidthAt = 7, kFrameHeaderEnd = 9;
+    for (size_t at = 2; at + kLengthAt + 2 <= bytes.size();) {
+        const auto marker = static_cast<uint8_t>(bytes[at + 1]);
+        if (static_cast<uint8_t>(bytes[at]) != kMarkerStart) return std::nullopt;
+        if (marker == kMarkerStart || isJpegStandalone(marker)) {
+            at += marker == kMarkerStart ? 1 : 2;
+            continue;
+        }
+        if (marker == kStartOfScan || marker == kEndOfImage) return std::nullopt;
+        if (isJpegFrameHeader(marker)) {
+            if (at + kFrameHeaderEnd > bytes.size()) return std::nullopt;
+            return PictureSize{readBigEndian(bytes, at + kWidthAt, 2), readBigEndian(bytes, at + kHeightAt, 2)};
+        }
+        at += 2 + static_cast<size_t>(readBigEndian(bytes, at + kLengthAt, 2));
+    }
+    return std::nullopt;
+}
+
+/// Refuses a picture, before it is decoded, whose header gives no size, or one that the renderer could not hold or
+/// that no picture of the pack comes near.
+void refuseOversized(const std::filesystem::path& file, std::string_view bytes) {
+    const std::optional<PictureSize> size = bytes.starts_with("\x89PNG\r\n\x1a\n") ? pngSize(bytes)
+                                            : bytes.starts_with("\xff\xd8")        ? jpegSize(bytes)
+                                                                                   : std::nullopt;
+    if (!size) throw FileError(file, "no PNG or JPEG header");
+    const int renderable = rendererSide.load();
+    const int64_t side = renderable > 0 ? std::min<int64_t>(kLargestSide, renderable) : kLargestSide;
+    if (size->width > side || size->height > side || size->width * size->height > kLargestArea) {
+        throw FileError(file, std::to_string(size->width) + " x " + std::to_string(size->height) +
+                                  " pixels, more than a picture may have");
+    }
+}
 
 /// Sums pixels so that transparent ones add no colour.
 class PixelMix {
@@ -71,6 +149,7 @@ Image Image::load(const std::filesystem::path& file) {
             SDL_AllocFormat(format);
     });
     const std::string bytes = readFile(file);
+    refuseOversized(file, bytes);
     Image image =
         sdl::toImage(sdl::Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
     if (image.pixels.empty()) throw FileError(file, "not a readable picture");
@@ -83,6 +162,10 @@ Image Image::loadOnOwnThread(const std::filesystem::path& file) {
         ~ThreadEnd() { SDL_TLSCleanup(); }
     } threadEnd;
     return load(file);
+}
+
+void Image::limitToRenderer(int longestSide) {
+    rendererSide = longestSide;
 }
 
 void Image::savePng(const std::filesystem::path& file) const {

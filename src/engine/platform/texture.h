@@ -25,8 +25,11 @@ struct Image {
 
     /// A transparent image.
     static Image blank(int width, int height);
-    /// Reads a PNG or JPEG file, on any thread. Throws FileError.
+    /// Reads a PNG or JPEG file, on any thread. Throws FileError, also before decoding a picture that is larger than
+    /// the pack could need or the renderer could hold.
     static Image load(const std::filesystem::path& file);
+    /// Refuses, from now on, pictures with a longer side: the renderer in use could not hold them. 0 lifts the limit.
+    static void limitToRenderer(int longestSide);
     /// `load` as the whole work of a thread that the program started, which it leaves with nothing of the decoder's.
     static Image loadOnOwnThread(const std::filesystem::path& file);
     /// Throws FileError.

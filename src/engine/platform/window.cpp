@@ -32,6 +32,10 @@ std::shared_ptr<SDL_Renderer> createGpuRenderer(const Window& window) {
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) return nullptr;
+    // A picture that the graphics device cannot hold would draw as nothing; refused, it is named as such.
+    if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
+        Image::limitToRenderer(std::min(info.max_texture_width, info.max_texture_height));
+    }
     return {renderer, [window](SDL_Renderer* owned) { SDL_DestroyRenderer(owned); }};
 }
 
