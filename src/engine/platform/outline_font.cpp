@@ -1,5 +1,6 @@
 #include <cmath>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -20,7 +21,7 @@ using FontHandle = sdl::Owned<TTF_Font, TTF_CloseFont>;
 class Face {
 public:
     explicit Face(const std::filesystem::path& file)
-        : bytes_(file), measuring_(open(file, bytes_.content())), drawing_(open(file, bytes_.content())) {
+        : bytes_(readFile(file)), measuring_(open(file, bytes_)), drawing_(open(file, bytes_)) {
         TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
         // Glyphs placed at whole pixels are kept once drawn, until the size changes; placed between pixels, each is
         // drawn from its outline again for every line, at four times the cost, and looks no different at these sizes.
@@ -69,9 +70,9 @@ private:
         return font;
     }
 
-    /// The whole file in memory: read from a file, every glyph would cost a few calls to the system. Mapped, it takes
-    /// memory only for the glyphs that are drawn.
-    MappedFile bytes_;
+    /// The whole file in memory: read from a file, every glyph would cost a few calls to the system. Mapped, it would
+    /// end the game when a rebake of the pack rewrote the file under it.
+    std::string bytes_;
     FontHandle measuring_;
     FontHandle drawing_;
     /// The resolution that `drawing_` is set to, if any.
