@@ -8,6 +8,7 @@
 #include <sndfile.h>
 
 #include "audio/files.h"
+#include "core/job.h"
 
 namespace bake {
 namespace {
@@ -75,12 +76,12 @@ void fixSerial(std::string& stream) {
 }  // namespace
 
 void writeOgg(const std::filesystem::path& file, const Clip& clip, double quality, const std::string& comment) {
-    const std::filesystem::path draft = file.string() + ".part";
-    encode(draft, clip, quality, comment);
-    std::string stream = readBytes(draft);
-    fixSerial(stream);
-    writeBytes(draft, stream);
-    std::filesystem::rename(draft, file);
+    replaceWhole(file, [&](const std::filesystem::path& draft) {
+        encode(draft, clip, quality, comment);
+        std::string stream = readBytes(draft);
+        fixSerial(stream);
+        writeBytes(draft, stream);
+    });
 }
 
 std::string readOggComment(const std::filesystem::path& file) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 namespace bake {
 
 bool Job::wants(std::string_view name) const {
@@ -19,8 +21,23 @@ std::filesystem::path Job::output(const std::string& name) const {
 }
 
 void Job::write(const std::string& name, std::string_view content) const {
-    std::ofstream out(output(name), std::ios::binary);
-    if (!(out << content << std::flush)) throw std::runtime_error((pack / name).string() + ": cannot be written");
+    replaceWhole(output(name), [&](const std::filesystem::path& draft) {
+        std::ofstream out(draft, std::ios::binary);
+        if (!(out << content << std::flush)) throw std::runtime_error((pack / name).string() + ": cannot be written");
+    });
+}
+
+void replaceWhole(const std::filesystem::path& file, const std::function<void(const std::filesystem::path&)>& write) {
+    // Hidden, and of this baker alone: another bake of the same pack at the same time has drafts of its own.
+    const auto draft = file.parent_path() / ("." + file.filename().string() + "." + std::to_string(getpid()) + ".part");
+    try {
+        write(draft);
+        std::filesystem::rename(draft, file);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(draft, ignored);
+        throw;
+    }
 }
 
 int run(int argc, char** argv, const std::function<void(const Job&)>& bake) {

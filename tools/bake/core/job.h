@@ -21,6 +21,11 @@ struct Job {
     void write(const std::string& name, std::string_view content) const;
 };
 
+/// Writes a file of the pack whole: `write` fills a draft beside it, which then takes its place in one step, so that a
+/// game playing from the pack meanwhile reads the old file or the new one, never a part. If `write` throws, the old
+/// file stands.
+void replaceWhole(const std::filesystem::path& file, const std::function<void(const std::filesystem::path&)>& write);
+
 /// The whole of a baker's `main`: reads the command line, bakes, and turns an error into a message and exit code.
 int run(int argc, char** argv, const std::function<void(const Job&)>& bake);
 

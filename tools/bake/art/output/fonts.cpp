@@ -77,7 +77,11 @@ void bakeFonts(const Job& job) {
         {"licences/apache-2.0.txt", APACHE_LICENCE},
     };
     for (const auto& [name, source] : copies) {
-        if (job.wants(name)) copy_file(source, job.output(name), std::filesystem::copy_options::overwrite_existing);
+        if (!job.wants(name)) continue;
+        // Copied over the old one, a font would shrink under a game that is playing from the pack.
+        replaceWhole(job.output(name), [&](const std::filesystem::path& draft) {
+            copy_file(source, draft, std::filesystem::copy_options::overwrite_existing);
+        });
     }
 }
 
