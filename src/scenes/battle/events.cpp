@@ -60,7 +60,26 @@ bool isPlayerGone(const Node& layer) {
     });
 }
 
-bool holds(const Node& layer, const StageEvent& event) {
+bool losesTheStage(int stage, const StageEvent& event) {
+    return std::ranges::any_of(
+        blockOf(game().stageProcs, stage * StageScene::kEventScript + event["sn"] * kIdsPerBlock),
+        [](const ProcStep& step) { return step["action"] == PROC_DEFEAT; });
+}
+
+/// The last commander on the map may be one whose fall the stage cannot survive. The army has then not escaped,
+/// whichever of the two events the stage wrote first, and the defeat comes on this very test.
+bool isFallThatLoses(const Node& layer, int stage, const StageEvent& event) {
+    return event["done"] == 0 && event["action"] == EV_DEFEATED && losesTheStage(stage, event) &&
+           holdsFor(layer, event, findCommander(event));
+}
+
+bool hasArmyEscaped(const Node& layer, int stage) {
+    return isPlayerGone(layer) &&
+           std::ranges::none_of(blockOf(game().stageEvents, stage * kIdsPerBlock),
+                                [&](const StageEvent& event) { return isFallThatLoses(layer, stage, event); });
+}
+
+bool holds(const Node& layer, int stage, const StageEvent& event) {
     switch (event["action"]) {
         case EV_NEAR: return areNear(layer, event);
         case EV_REACH:
@@ -68,7 +87,7 @@ bool holds(const Node& layer, const StageEvent& event) {
         case EV_DEFEATED: return holdsFor(layer, event, findCommander(event));
         case EV_TURN: return GameLogic::get_TN() >= event["turn"];
         case EV_ENEMY_GONE: return isEnemyGone(layer);
-        case EV_PLAYER_GONE: return isPlayerGone(layer);
+        case EV_PLAYER_GONE: return hasArmyEscaped(layer, stage);
         default: return false;
     }
 }
@@ -90,7 +109,7 @@ Node& hintStar(const Node& layer, int number, int tile) {
 bool StageScene::detectFailAndClear(const Node& layer, int stage) {
     if (GameLogic::get_TN() <= 0) return false;
     for (StageEvent& event : blockOf(game().stageEvents, stage * kIdsPerBlock)) {
-        if (event["done"] != 0 || !holds(layer, event)) continue;
+        if (event["done"] != 0 || !holds(layer, stage, event)) continue;
         event.set("done", 1);
         doProcedure(stage, event["sn"], kEventScript);
         return true;

@@ -73,14 +73,34 @@ TEST_F(ScriptTest, MeleeAttackOnTheWardFiresItsEvent) {
     EXPECT_TRUE(hasFired(1));
 }
 
+// Whichever of the two events the stage wrote first.
 TEST_F(ScriptTest, DeathOfTheLastCommanderIsNoEscapeAndNothingPlaysAfterTheDefeat) {
-    addEvent(1, about(ROLE_ELWIN, EV_DEFEATED), {{{"action", PROC_DEFEAT}}, kMarkExit});
-    addEvent(2, {{"action", EV_PLAYER_GONE}}, {{{"action", PROC_VICTORY}}, {{"action", PROC_NEXT_STAGE}}});
+    for (const int escape : {2, 1}) {
+        SCOPED_TRACE("escape as event " + std::to_string(escape));
+        clearField();
+        hero = add({.tile = at(0), .role = ROLE_ELWIN});
+        addEvent(3 - escape, about(ROLE_ELWIN, EV_DEFEATED), {{{"action", PROC_DEFEAT}}, kMarkExit});
+        addEvent(escape, {{"action", EV_PLAYER_GONE}}, {{{"action", PROC_VICTORY}}, {{"action", PROC_NEXT_STAGE}}});
+        start();
+        field(hero, PROP_HP) = 0;
+        ASSERT_TRUE(waitUntil([&] { return driver.screen() == Screen::Title || driver.screen() == Screen::Slots; }));
+        EXPECT_EQ(driver.screen(), Screen::Title);
+        EXPECT_EQ(GameLogic::get_SN(), kFirstStage);
+        EXPECT_TRUE(game().evaTiles.empty());
+    }
+}
+
+// The rest of the army gets away after a fall that only grieves them.
+TEST_F(ScriptTest, FallThatLosesNothingLeavesTheWayOutOpen) {
+    const int hein = add({.tile = at(-2), .role = ROLE_HEIN});
+    addEvent(1, about(ROLE_HEIN, EV_DEFEATED), {kLine});
+    addEvent(2, {{"action", EV_PLAYER_GONE}}, {{{"action", PROC_NEXT_STAGE}}});
+    addEvent(3, about(ROLE_ELWIN, EV_DEFEATED), {{{"action", PROC_DEFEAT}}});
     start();
-    field(hero, PROP_HP) = 0;
-    driver.waitFor(Screen::Title);
-    EXPECT_EQ(GameLogic::get_SN(), kFirstStage);
-    EXPECT_TRUE(game().evaTiles.empty());
+    play({about(ROLE_ELWIN, PROC_LEAVE)});
+    field(hein, PROP_HP) = 0;
+    driver.waitFor(Screen::Slots);
+    EXPECT_EQ(GameLogic::get_SN(), kFirstStage + 1);
 }
 
 TEST_F(ScriptTest, ArmyThatHasLeftIsGone) {
