@@ -60,19 +60,22 @@ bool isPlayerGone(const Node& layer) {
     });
 }
 
+/// Whether the event's script ends the battle lost.
 bool losesTheStage(int stage, const StageEvent& event) {
     return std::ranges::any_of(
         blockOf(game().stageProcs, stage * StageScene::kEventScript + event["sn"] * kIdsPerBlock),
         [](const ProcStep& step) { return step["action"] == PROC_DEFEAT; });
 }
 
-/// The last commander on the map may be one whose fall the stage cannot survive. The army has then not escaped,
-/// whichever of the two events the stage wrote first, and the defeat comes on this very test.
+/// A fall that loses the stage and has yet to be told.
 bool isFallThatLoses(const Node& layer, int stage, const StageEvent& event) {
     return event["done"] == 0 && event["action"] == EV_DEFEATED && losesTheStage(stage, event) &&
            holdsFor(layer, event, findCommander(event));
 }
 
+/// The last of the army on the map may be one whose fall the stage cannot survive. That is no escape, whichever of the
+/// two events the stage wrote first, and the defeat fires in this same test. Once it has, the escape may follow it
+/// into the queue: nothing plays after a defeat.
 bool hasArmyEscaped(const Node& layer, int stage) {
     return isPlayerGone(layer) &&
            std::ranges::none_of(blockOf(game().stageEvents, stage * kIdsPerBlock),
