@@ -132,13 +132,17 @@ TEST_P(EvacuationTest, ArmyThatLeavesWinsAlsoAfterAFallThatIsSpared) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryExit, EvacuationTest,
-                         testing::Values(Evacuation{2, {ROLE_ELWIN, ROLE_RIANA}, ROLE_HEIN},
-                                         Evacuation{5, {ROLE_ELWIN, ROLE_SHERRY, ROLE_RIANA}, ROLE_HEIN},
-                                         Evacuation{6, {ROLE_ELWIN, ROLE_SHERRY}, ROLE_HEIN},
-                                         Evacuation{8, {ROLE_ELWIN, ROLE_SHERRY}, ROLE_HEIN},
-                                         Evacuation{11, {ROLE_JESSICA, ROLE_SHERRY}, ROLE_SCOTT},
-                                         Evacuation{14, {ROLE_ELWIN}, ROLE_HEIN},
-                                         Evacuation{19, {ROLE_SHERRY}, ROLE_SCOTT}));
+const Evacuation kEvacuations[] = {
+    {2, {ROLE_ELWIN, ROLE_RIANA}, ROLE_HEIN},
+    {5, {ROLE_ELWIN, ROLE_SHERRY, ROLE_RIANA}, ROLE_HEIN},
+    {6, {ROLE_ELWIN, ROLE_SHERRY}, ROLE_HEIN},
+    {8, {ROLE_ELWIN, ROLE_SHERRY}, ROLE_HEIN},
+    {11, {ROLE_JESSICA, ROLE_SHERRY}, ROLE_SCOTT},
+    {14, {ROLE_ELWIN}, ROLE_HEIN},
+    {19, {ROLE_SHERRY}, ROLE_SCOTT},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryExit, EvacuationTest, testing::ValuesIn(kEvacuations),
+                         [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
 
 }  // namespace
