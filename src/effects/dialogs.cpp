@@ -61,20 +61,33 @@ float addChineseHelp(ScrollView& help) {
     return 3700;
 }
 
+/// In place of any question that is open, with `uiBusy` set until a handler closes it.
+Node& openQuestionPanel(Node& layer, Point at) {
+    GameLogic::getInstance()->uiBusy = true;
+    layer.removeChild(kQuestionName);
+    return *layer.add(Layout::create(kQuestionSize, kPanelSkin), {.name = kQuestionName, .at = at, .z = kQuestionZ});
+}
+
+void addWords(Node& panel, const std::string& words) {
+    const Size inside{kQuestionSize.width - 24, kQuestionSize.height - 24};
+    RichText* text = panel.add(RichText::create(inside, "", 24), {.name = "question", .at = kQuestionSize.center()});
+    setTextToFit(*text, words, 24, inside.height);
+    text->centerVertically();
+}
+
 }  // namespace
 
 void createConfirmDialog(Node& layer, Point at, const std::string& question, TouchHandler yes, TouchHandler no) {
-    GameLogic::getInstance()->uiBusy = true;
-    layer.removeChild(kQuestionName);
-    Node& panel =
-        *layer.add(Layout::create(kQuestionSize, kPanelSkin), {.name = kQuestionName, .at = at, .z = kQuestionZ});
+    Node& panel = openQuestionPanel(layer, at);
     addAnswer(panel, "dialogNo", "no", 50, std::move(no));
     addAnswer(panel, "dialogYes", "yes", 150, std::move(yes));
+    addWords(panel, question);
+}
 
-    const Size inside{kQuestionSize.width - 24, kQuestionSize.height - 24};
-    RichText* text = panel.add(RichText::create(inside, "", 24), {.name = "question", .at = kQuestionSize.center()});
-    setTextToFit(*text, question, 24, inside.height);
-    text->centerVertically();
+void createNotice(Node& layer, Point at, const std::string& notice, TouchHandler ok) {
+    Node& panel = openQuestionPanel(layer, at);
+    addAnswer(panel, "dialogOk", "ok", 50, std::move(ok));
+    addWords(panel, notice);
 }
 
 void closeConfirmDialog(Node& layer) {

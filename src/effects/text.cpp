@@ -38,6 +38,10 @@ std::string getQuestion(Question question) {
     return getLocalText("QS" + std::to_string(static_cast<int>(question)));
 }
 
+std::string getNotice(Notice notice) {
+    return getLocalText("NT" + std::to_string(static_cast<int>(notice)));
+}
+
 std::string getRoleName(int role) {
     return nameOf(role, GameLogic::getInstance()->roleNames, "ROLE");
 }

@@ -21,11 +21,17 @@ enum class Question {
     EndTurn,
 };
 
+/// What the game says when it cannot do what was asked.
+enum class Notice {
+    UnreadableMap = 1,
+};
+
 /// The text table's entry under exactly that key.
 std::string getDialog(const std::string& key);
 /// The entry under the key, which has an "E" in front in English: dialogue lines by number, "hint" and a stage.
 std::string getLocalText(const std::string& key);
 std::string getQuestion(Question question);
+std::string getNotice(Notice notice);
 
 std::string getRoleName(int role);
 std::string getCommanderName(int num);

@@ -35,6 +35,9 @@ void toggleButton(const engine::Node& parent, const std::string& name, bool enab
 /// It stays until a handler closes it.
 void createConfirmDialog(engine::Node& layer, engine::Point at, const std::string& question, engine::TouchHandler yes,
                          engine::TouchHandler no);
+/// Says what cannot be done, on the question's panel, with one button: "dialogOk". It stays until its handler closes
+/// it with `closeConfirmDialog`.
+void createNotice(engine::Node& layer, engine::Point at, const std::string& notice, engine::TouchHandler ok);
 /// Removes the question and clears `uiBusy`.
 void closeConfirmDialog(engine::Node& layer);
 

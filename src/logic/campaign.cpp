@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/io/assets.h"
 #include "engine/io/files.h"
 #include "engine/io/tile_map_file.h"
@@ -22,13 +24,30 @@ RosterRecord recruit(ROLE role, COMMANDERS num, int level) {
             {"hp", 1}};
 }
 
+/// The stage's map, unless it is missing, damaged, or of another size than the one its script was written for.
+std::optional<engine::TileMapFile> readStageMap(int stage) {
+    const std::string name = GameLogic::getMapName(stage);
+    try {
+        engine::TileMapFile map = engine::TileMapFile::load(name);
+        const StageInfo& info = GameLogic::getStageInfo(stage);
+        if (map.width == info.columns && map.height == info.rows) return map;
+        engine::assets::reportMissed(name, std::to_string(map.width) + " by " + std::to_string(map.height) +
+                                               " tiles, where the stage needs " + std::to_string(info.columns) +
+                                               " by " + std::to_string(info.rows));
+    } catch (const engine::FileError& error) {
+        engine::assets::reportMissed(name, error.what());
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-void GameLogic::newGame(bool prologue, bool rich) {
+bool GameLogic::newGame(bool prologue, bool rich) {
     GameLogic& game = instance_;
+    const int stage = prologue ? kOpeningStage : kFirstStage;
+    if (!loadTerrain(stage)) return false;
     game.battleOn = false;
-    game.stageNo = prologue ? kOpeningStage : kFirstStage;
-    loadTerrain(game.stageNo);
+    game.stageNo = stage;
     clearGameData();
     game.gold = rich ? kEasyGold : 0;
     game.wpItems.clear();
@@ -36,11 +55,12 @@ void GameLogic::newGame(bool prologue, bool rich) {
     game.omItems.clear();
     game.mercs.clear();
     game.roster.clear();
-    if (prologue) return;
+    if (prologue) return true;
 
     set_mis_data(game.omItems, ORNAMENT_PERSEUSS_BOOTS);
     game.roster[0] = recruit(ROLE_ELWIN, CLASS_KNIGHT_ERRANT, 1);
     game.roster[1] = recruit(ROLE_HEIN, CLASS_WARLOCK, 2);
+    return true;
 }
 
 void GameLogic::clearUnits() {
@@ -81,13 +101,12 @@ std::string GameLogic::getMapName(int stage) {
     return "map/Stage" + std::to_string(info.chap) + "-" + std::to_string(info.sn) + ".tmx";
 }
 
+bool GameLogic::hasStageMap(int stage) {
+    return readStageMap(stage).has_value();
+}
+
 bool GameLogic::loadTerrain(int stage) {
-    const std::string name = getMapName(stage);
-    try {
-        genTerrain(engine::TileMapFile::load(name));
-        return true;
-    } catch (const engine::FileError& error) {
-        engine::assets::reportMissed(name, error.what());
-        return false;
-    }
+    const auto map = readStageMap(stage);
+    if (map) genTerrain(*map);
+    return map.has_value();
 }

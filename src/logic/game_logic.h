@@ -400,8 +400,9 @@ public:
 
     // The campaign (campaign.cpp)
 
-    /// The caller then loads the stage's script. `prologue` starts the opening demonstration.
-    static void newGame(bool prologue, bool rich);
+    /// The caller then loads the stage's script. `prologue` starts the opening demonstration. False, with nothing
+    /// changed, when the first stage's map cannot be used (see `loadTerrain`).
+    static bool newGame(bool prologue, bool rich);
     /// Forgets every unit, and starts the tags afresh.
     static void clearUnits();
     /// Forgets the units, the hollows and the exits.
@@ -410,7 +411,10 @@ public:
     static void initTempData();
     /// Such as "map/Stage1-1.tmx".
     static std::string getMapName(int stage);
-    /// Builds `terrain` from the stage's map. A map that does not load is reported as missed, and changes nothing.
+    /// Whether the stage's map loads and has the stage's size. One that does not is reported as missed.
+    static bool hasStageMap(int stage);
+    /// Builds `terrain` from the stage's map. A map that does not load, or whose size is not the stage's, is reported
+    /// as missed, and changes nothing.
     static bool loadTerrain(int stage);
 
     // The army between stages (roster.cpp)

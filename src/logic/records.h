@@ -105,11 +105,12 @@ struct TerrainRule {
 struct StageInfo {
     static constexpr int kBothTeams = 2;
 
-    int chap = 0, sn = 0;    ///< chapter and number of the map
-    int team = 0;            ///< the party that takes part
-    int init = 0;            ///< 1 when there is no preparation before the battle
-    int bgm1 = 0, bgm2 = 0;  ///< music of the player's and of the enemy's phase
-    int bgm3 = 0, bgm4 = 0;  ///< further music that the script plays, or 0
+    int chap = 0, sn = 0;       ///< chapter and number of the map
+    int columns = 0, rows = 0;  ///< of the map, in tiles: the script names tiles by their place on it
+    int team = 0;               ///< the party that takes part
+    int init = 0;               ///< 1 when there is no preparation before the battle
+    int bgm1 = 0, bgm2 = 0;     ///< music of the player's and of the enemy's phase
+    int bgm3 = 0, bgm4 = 0;     ///< further music that the script plays, or 0
 };
 
 /// What one close-up shows.

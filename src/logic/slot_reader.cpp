@@ -1,6 +1,7 @@
 #include "logic/slot_reader.h"
 
 #include <algorithm>
+#include <set>
 
 #include <json/json.h>
 
@@ -152,6 +153,14 @@ bool hasSoundCommander(const UnitRecord& row, const std::vector<UnitRecord>& uni
     return index < 0 || (index < std::ssize(units) && units[index][PROP_RANK] == RANK_CMD);
 }
 
+/// A tile holds one unit: a second one there could be neither shown nor reached.
+bool hasOneUnitPerTile(const std::vector<UnitRecord>& units) {
+    std::set<int> taken;
+    return std::ranges::all_of(units, [&taken](const UnitRecord& row) {
+        return row[PROP_HP] <= 0 || row[PROP_GID] < 1 || taken.insert(row[PROP_GID]).second;
+    });
+}
+
 bool readBattle(SavedGame& saved, const std::vector<Numbers>& entries, int slot) {
     for (const Numbers& entry : entries) {
         const int tag = kFirstTag + static_cast<int>(saved.units.size());
@@ -167,7 +176,7 @@ bool readBattle(SavedGame& saved, const std::vector<Numbers>& entries, int slot)
     saved.hollows = readList(slot, kHollows);
     saved.exits = readList(slot, kExits);
     // A battle is suspended in one of its turns, never at the deployment.
-    return isBetween(saved.turn, 1, kLargestFigure) &&
+    return isBetween(saved.turn, 1, kLargestFigure) && hasOneUnitPerTile(saved.units) &&
            std::ranges::all_of(saved.units,
                                [&saved](const UnitRecord& row) { return hasSoundCommander(row, saved.units); });
 }

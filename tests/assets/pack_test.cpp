@@ -126,7 +126,11 @@ TEST_F(Pack, HasEveryPictureAndMap) {
     loadSeries("anime/design", 14, ".jpg");
     loadSeries("anime/char", kCharacterPictures, ".jpg");
     loadSeries("anime/ending", kEndingPictures, ".jpg");
-    for (int stage = kOpeningStage; stage <= kLastStage; ++stage) TileMap::load(GameLogic::getMapName(stage));
+    for (int stage = kOpeningStage; stage <= kLastStage; ++stage) {
+        const auto map = TileMap::load(GameLogic::getMapName(stage));
+        const StageInfo& info = GameLogic::getStageInfo(stage);
+        EXPECT_EQ(std::pair(map->columns(), map->rows()), std::pair(info.columns, info.rows)) << "stage " << stage;
+    }
 }
 
 TEST_F(Pack, HasEveryFontWithAllOfAscii) {

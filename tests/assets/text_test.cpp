@@ -86,11 +86,12 @@ TEST_F(TextTable, HoldsEveryonesLastWords) {
     }
 }
 
-TEST_F(TextTable, HoldsEveryQuestion) {
+TEST_F(TextTable, HoldsEveryQuestionAndNotice) {
     using enum GameEffect::Question;
     for (int question = static_cast<int>(Buy); question <= static_cast<int>(EndTurn); ++question) {
         expectBothFit("QS" + to_string(question), kQuestion);
     }
+    expectBothFit("NT" + to_string(static_cast<int>(GameEffect::Notice::UnreadableMap)), kQuestion);
 }
 
 TEST_F(TextTable, NamesEverythingInTheCataloguesInChinese) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <json/json.h>
 
 #include "engine/io/assets.h"
@@ -9,21 +11,15 @@ namespace {
 
 constexpr int kArmySlot = 2;
 
-/// A campaign at its first stage, with a map of grass and a store of its own.
+/// A campaign at its first stage, with a map of grass and a store of its own. The opening has that map too.
 class SaveSlots : public Field {
 protected:
     SaveSlots() {
-        std::string tiles, cells;
-        for (int id = 0; id < kWidth * kHeight; ++id) {
-            tiles += R"(<tile id=")" + std::to_string(id) +
-                     R"("><properties><property name="TERRAIN" value="10"/></properties></tile>)";
-            cells += id == 0 ? "1" : ",1";
+        for (int stage : {kOpeningStage, kFirstStage}) {
+            game.stageInfo[stage].columns = kWidth;
+            game.stageInfo[stage].rows = kHeight;
+            writeMap(stage, kWidth, kHeight);
         }
-        dir.write("map/Stage1-1.tmx",
-                  R"(<map orientation="orthogonal" width="20" height="15" tilewidth="24" tileheight="24">)"
-                  R"(<tileset firstgid="1" tilewidth="24" tileheight="24"><image source="grass.png"/>)" +
-                      tiles + R"(</tileset><layer name="ground" width="20" height="15"><data encoding="csv">)" + cells +
-                      "</data></layer></map>");
         engine::assets::setRoot(dir.path());
         store.open(dir.write("saves/store.json", "{}"));
         Game::newGame(false, true);
@@ -47,6 +43,23 @@ protected:
         army(generic->first, generic->second);
         game.turnNo = 3;
         return generic->first;
+    }
+
+    void writeMap(int stage, int columns, int rows) {
+        std::string tiles, cells;
+        for (int id = 0; id < columns * rows; ++id) {
+            tiles += R"(<tile id=")" + std::to_string(id) +
+                     R"("><properties><property name="TERRAIN" value="10"/></properties></tile>)";
+            cells += id == 0 ? "1" : ",1";
+        }
+        const std::string size =
+            R"( width=")" + std::to_string(columns) + R"(" height=")" + std::to_string(rows) + "\"";
+        dir.write(Game::getMapName(stage), R"(<map orientation="orthogonal")" + size +
+                                               R"( tilewidth="24" tileheight="24">)"
+                                               R"(<tileset firstgid="1" tilewidth="24" tileheight="24">)"
+                                               R"(<image source="grass.png"/>)" +
+                                               tiles + R"(</tileset><layer name="ground")" + size +
+                                               R"(><data encoding="csv">)" + cells + "</data></layer></map>");
     }
 
     /// Sets one member of one saved unit; null removes it.
@@ -194,28 +207,55 @@ TEST_F(SaveSlots, ADamagedSlotIsRefusedAndChangesNothing) {
         int row, member;
         Json::Value value;
     } members[] = {
-        {0, PROP_NUM, 215},
-        {1, PROP_NUM, 60},
-        {0, PROP_ROLE, 543},
-        {0, PROP_WP, 25},
-        {0, PROP_AR, 6},
-        {0, PROP_OM, -1},
-        {0, PROP_FAC, 3},
-        {1, PROP_OFAC, -1},
-        {0, PROP_GID, 301},
-        {0, PROP_TARGET, 301},
-        {1, PROP_TAG, 100},
-        {1, PROP_CMD, 104},
-        {1, PROP_CMD, 102},
-        {0, PROP_MM, 6},
-        {0, PROP_HP, "many"},
-        {0, PROP_HP, 1e12},
-        {0, PROP_MP, Help::kRandMax},
+        {0, PROP_NUM, 215},    {1, PROP_NUM, 60},       {0, PROP_ROLE, 543}, {0, PROP_WP, 25},
+        {0, PROP_AR, 6},       {0, PROP_OM, -1},        {0, PROP_FAC, 3},    {1, PROP_OFAC, -1},
+        {0, PROP_GID, 301},    {1, PROP_GID, at(5, 5)},  // on Elwin's tile
+        {0, PROP_TARGET, 301}, {1, PROP_TAG, 100},      {1, PROP_CMD, 104},  {1, PROP_CMD, 102},
+        {0, PROP_MM, 6},       {0, PROP_HP, "many"},    {0, PROP_HP, 1e12},  {0, PROP_MP, Help::kRandMax},
     };
     for (const auto& damage : members) {
         SCOPED_TRACE(testing::Message() << "row " << damage.row << ", member " << damage.member);
         expectRefused([&] { tamper(kContinueSlot, damage.row, damage.member, damage.value); });
     }
+}
+
+TEST_F(SaveSlots, AFallenUnitMayLieWhereALivingOneStands) {
+    startBattle();
+    ASSERT_TRUE(Game::saveGame(kContinueSlot, true));
+    tamper(kContinueSlot, 2, PROP_GID, at(5, 5));
+    ASSERT_TRUE(Game::loadGame(kContinueSlot, true));
+    EXPECT_EQ(game.tileUnit.at(at(5, 5)), kFirstTag);
+}
+
+// The script names tiles by their place on the map it was written for: another size would put its armies elsewhere.
+TEST_F(SaveSlots, AStageWhoseMapCannotBeUsedIsRefusedAndChangesNothing) {
+    startBattle();
+    ASSERT_TRUE(Game::saveGame(kContinueSlot, true));
+    ASSERT_TRUE(Game::saveGame(kArmySlot, false));
+    const std::pair<const char*, std::function<void()>> maps[] = {
+        {"missing", [&] { std::filesystem::remove(dir.path() / Game::getMapName(kFirstStage)); }},
+        {"damaged", [&] { dir.write(Game::getMapName(kFirstStage), "<map width=\"20\""); }},
+        {"a row short", [&] { writeMap(kFirstStage, kWidth, kHeight - 1); }},
+        {"a column more", [&] { writeMap(kFirstStage, kWidth + 1, kHeight); }},
+    };
+    for (const auto& [name, damage] : maps) {
+        SCOPED_TRACE(name);
+        damage();
+        engine::assets::setRoot(dir.path());
+        const auto before = state();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Game::hasStageMap(kFirstStage));
+        EXPECT_FALSE(Game::newGame(false, false));
+        EXPECT_FALSE(Game::loadTerrain(kFirstStage));
+        EXPECT_FALSE(Game::loadGame(kContinueSlot, true));
+        EXPECT_FALSE(Game::loadGame(kArmySlot, false));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(state(), before);
+        EXPECT_THAT(said, testing::HasSubstr(Game::getMapName(kFirstStage)));
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+    }
+    writeMap(kFirstStage, kWidth, kHeight);
+    EXPECT_TRUE(Game::newGame(false, false));
 }
 
 TEST_F(SaveSlots, AFailedWriteLeavesTheSlotAsTheDiskHasIt) {

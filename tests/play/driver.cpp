@@ -186,8 +186,10 @@ bool Driver::waitForPlayer(float seconds) {
 }
 
 void Driver::skipOpening() {
+    // Without the opening's map the title comes at once.
+    const auto isAtOpeningOrTitle = [&] { return screen() == Screen::Opening || screen() == Screen::Title; };
+    require(support::waitUntil(isAtOpeningOrTitle, 300), "neither the opening nor the title came");
     if (screen() == Screen::Title) return;
-    waitFor(Screen::Opening);
     support::tap(support::kScreen.center());
     waitFor(Screen::Title);
 }

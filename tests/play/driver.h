@@ -76,7 +76,7 @@ public:
     void waitFor(Screen screen, float seconds = 300);
     /// Skips the dialogue lines that come meanwhile. Returns false when the battle is left, or a class is to be chosen.
     bool waitForPlayer(float seconds = 1800);
-    /// From the launch to the title, with a tap on the opening.
+    /// From the launch to the title, with a tap on the opening if there is one.
     void skipOpening();
     /// From the launch or the title to the preparation screen of the first stage.
     void startCampaign(const std::string& difficulty = "Easy");

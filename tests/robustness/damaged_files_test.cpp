@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "effects/widgets.h"
+#include "engine/io/assets.h"
 #include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "logic/slot_format.h"
@@ -95,6 +97,8 @@ TEST_F(DamagedFiles, ASaveIsRefusedOrCanBePlayed) {
 
 class DamagedAsset : public DamagedFiles, public testing::WithParamInterface<const char*> {};
 
+// The game never ends for a damaged file: an error that escapes fails the trial. A stage whose map it cannot use is
+// refused on the title, and the map named.
 TEST_P(DamagedAsset, IsRefusedOrCanBePlayed) {
     namespace fs = std::filesystem;
     fs::copy(support::packDir(), folder.path(), fs::copy_options::recursive);
@@ -104,12 +108,15 @@ TEST_P(DamagedAsset, IsRefusedOrCanBePlayed) {
         folder.write(GetParam(), damage(sound, random));
         play::Driver driver({.pack = folder.path()});
         engine::Store::getInstance().setBool("playBattle", false);
-        try {
-            driver.startCampaign();
-            playOn(driver);
-        } catch (const engine::FileError& error) {
-            EXPECT_NE(std::string(error.what()).find(GetParam()), std::string::npos);
+        driver.skipOpening();
+        driver.tap("menu/Easy");
+        if (driver.shows(GameEffect::kQuestionName)) {
+            EXPECT_EQ(driver.screen(), Screen::Title);
+            EXPECT_TRUE(engine::assets::missed().contains(GetParam()));
+            continue;
         }
+        driver.waitFor(Screen::Preparation);
+        playOn(driver);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/front/front_screen.h"
 
 #include "effects/sound.h"
+#include "effects/text.h"
 #include "effects/widgets.h"
 #include "logic/game_logic.h"
 
@@ -39,6 +40,16 @@ void ask(Node& layer, const std::string& question, std::function<void(Node& laye
         GameEffect::playSound(SOUND_CANCEL);
     };
     GameEffect::createConfirmDialog(layer, kQuestionPosition, question, onTap(layer, yes), onTap(layer, no));
+}
+
+void refuseUnreadableMap(Node& layer) {
+    refuse();
+    const auto ok = [](Node& told) {
+        GameEffect::closeConfirmDialog(told);
+        GameEffect::playSound(SOUND_CONFIRM);
+    };
+    GameEffect::createNotice(layer, kQuestionPosition, GameEffect::getNotice(GameEffect::Notice::UnreadableMap),
+                             onTap(layer, ok));
 }
 
 bool isBusy() {

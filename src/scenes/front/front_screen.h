@@ -24,6 +24,10 @@ void addSideButton(engine::Node& layer, const SideButton& button, int z);
 /// Opens a question. "yes" closes it and calls `confirmed`; "no" only closes it.
 void ask(engine::Node& layer, const std::string& question, std::function<void(engine::Node& layer)> confirmed);
 
+/// Refuses a stage whose map cannot be used, and says so until the player closes the notice. The stage's map has
+/// been named on the standard error already.
+void refuseUnreadableMap(engine::Node& layer);
+
 bool isBusy();
 void refuse();
 

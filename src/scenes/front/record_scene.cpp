@@ -55,9 +55,16 @@ void addCard(Node& layer, int slot) {
     card->setTouchHandler(onTap(layer, [card](Node& screen) { recordCardCallback(screen, *card); }));
 }
 
+/// A slot of a real stage whose map cannot be used is not damaged itself: it could be played with the map mended.
+bool lacksStageMap(int slot) {
+    const int stage = GameLogic::getSlotSummary(slot)->stage;
+    return stage >= kFirstStage && stage <= kLastStage && !GameLogic::hasStageMap(stage);
+}
+
 void recordLoadCallback(Node& layer) {
     const int slot = selectedSlot(layer);
     if (slot == kNoSlot || isBusy() || !GameLogic::haveGame(slot)) return refuse();
+    if (lacksStageMap(slot)) return refuseUnreadableMap(layer);
     // An army without a commander could not be shown on the preparation screen.
     if (GameLogic::countSavedCommanders(slot) == 0 || !GameLogic::loadGame(slot, slot == kContinueSlot)) {
         log::warn("The saved game \"" + slotTitle(slot) + "\" (slot " + Help::intToString(slot) + ") is damaged");
@@ -107,11 +114,12 @@ void recordDeleteCallback(Node& layer) {
     if (GameLogic::haveGame(slot)) ask(layer, GameEffect::getQuestion(Question::Delete), recordDeleteYesCallback);
 }
 
-void recordNextCallback(Node&) {
+/// The army waits here, ready to be saved, while the next stage's map cannot be used.
+void recordNextCallback(Node& layer) {
     if (isBusy()) return;
+    if (!GameLogic::loadTerrain(GameLogic::get_SN())) return refuseUnreadableMap(layer);
     GameLogic::clearGameData();
     GameLogic::copyStageData(GameLogic::get_SN());
-    if (!GameLogic::loadTerrain(GameLogic::get_SN())) return refuse();
     Director::getInstance().replaceScene(StageScene::createScene());
 }
 

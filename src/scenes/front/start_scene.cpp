@@ -11,6 +11,7 @@
 #include "engine/scene/director.h"
 #include "logic/game_logic.h"
 #include "scenes/battle/stage_scene.h"
+#include "scenes/front/front_screen.h"
 #include "scenes/front/record_scene.h"
 #include "scenes/screen.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr Point kScreenCenter{400, 240};
 constexpr float kOpeningMoveIn = 0.4f;
+constexpr float kTitleFadeSeconds = 1;
 constexpr int kCoverZ = 1;
 constexpr int kMenuZ = 10;
 /// The title comes back after each defeat and the slot screen after each victory. Their pictures are kept, so that
@@ -30,8 +32,16 @@ bool hasShownOpening() {
     return GameLogic::getInstance()->titleMode != 0;
 }
 
-void startCampaign(bool rich) {
-    GameLogic::newGame(false, rich);
+/// The menu lies on the title's layer.
+Node& titleOf(Widget& menuButton) {
+    return *menuButton.parent()->parent();
+}
+
+/// Only if the first stage's map can be used.
+void startCampaign(Widget& button, bool rich) {
+    // The rest of the touch that was refused leaves its notice alone.
+    if (front::isBusy()) return;
+    if (!GameLogic::newGame(false, rich)) return front::refuseUnreadableMap(titleOf(button));
     GameLogic::copyStageData(GameLogic::get_SN());
     audio::stopMusic();
     Director::getInstance().replaceScene(StageScene::createScene());
@@ -39,12 +49,12 @@ void startCampaign(bool rich) {
 
 // The title's buttons do not wait for the finger to lift.
 
-void titleEasyCallback(Widget&, TouchEvent) {
-    startCampaign(true);
+void titleEasyCallback(Widget& button, TouchEvent) {
+    startCampaign(button, true);
 }
 
-void titleHardCallback(Widget&, TouchEvent) {
-    startCampaign(false);
+void titleHardCallback(Widget& button, TouchEvent) {
+    startCampaign(button, false);
 }
 
 void titleLoadCallback(Widget&, TouchEvent) {
@@ -54,6 +64,12 @@ void titleLoadCallback(Widget&, TouchEvent) {
 
 void titleExitCallback(Widget&, TouchEvent) {
     GameEffect::exitGame();
+}
+
+/// Without its map the opening cannot be played, and the title comes as it would after it.
+void skipOpening() {
+    GameLogic::getInstance()->titleMode = 1;
+    Director::getInstance().replaceScene(StartScene::createScene(), Transition::fade(kTitleFadeSeconds, kWhite));
 }
 
 }  // namespace
@@ -96,7 +112,7 @@ void StartScene::loadingCallBack() {
     if (++game.loadDone != game.loadTotal) return;
     GameEffect::initRes();
     if (hasShownOpening()) return;
-    GameLogic::newGame(true, false);
+    if (!GameLogic::newGame(true, false)) return skipOpening();
     GameLogic::copyStageData(GameLogic::get_SN());
     Director::getInstance().replaceScene(StageScene::createScene(), Transition::moveInFromTop(kOpeningMoveIn));
 }

@@ -25,10 +25,11 @@ struct Kind {
 };
 
 // clang-format off
-const std::array<Kind, 12> kKinds{{
+const std::array<Kind, 13> kKinds{{
     {"line",       {{English, "E#"},       {Chinese, "#"}}},
     {"hint",       {{English, "Ehint#"},   {Chinese, "hint#"}}},
     {"question",   {{English, "EQS#"},     {Chinese, "QS#"}}},
+    {"notice",     {{English, "ENT#"},     {Chinese, "NT#"}}},
     {"last-words", {{English, "#1"},       {Chinese, "#0"}}},
     {"character",  {{Chinese, "ROLE#"}}},
     {"class",      {{Chinese, "CMD#"}}},
