@@ -105,7 +105,12 @@ TEST_P(DamagedAsset, IsRefusedOrCanBePlayed) {
     const std::string sound = engine::readFile(folder.path() / GetParam());
     for (int trial = 0; trial < trials(40); ++trial) {
         SCOPED_TRACE(trial);
-        folder.write(GetParam(), damage(sound, random));
+        // The first time it is missing altogether.
+        if (trial == 0) {
+            fs::remove(folder.path() / GetParam());
+        } else {
+            folder.write(GetParam(), damage(sound, random));
+        }
         play::Driver driver({.pack = folder.path()});
         engine::Store::getInstance().setBool("playBattle", false);
         driver.skipOpening();
