@@ -31,9 +31,11 @@ protected:
         engine::assets::setRoot(support::packDir());
     }
 
+    static constexpr int kElwinsTile = at(5, 5);
+
     /// Elwin with a living and a fallen troop, then one of the script's generic commanders. Returns that one's key.
     int startBattle() {
-        game.roster[0].set("gid", at(5, 5));
+        game.roster[0].set("gid", kElwinsTile);
         Game::disappear(army(0, game.roster[0], {TROOP_ARCHER, TROOP_MONK}) + 2);
         set(kFirstTag + 2, {{PROP_HP, 0}});
         auto generic = std::ranges::find_if(game.stageCmds,
@@ -207,11 +209,23 @@ TEST_F(SaveSlots, ADamagedSlotIsRefusedAndChangesNothing) {
         int row, member;
         Json::Value value;
     } members[] = {
-        {0, PROP_NUM, 215},    {1, PROP_NUM, 60},       {0, PROP_ROLE, 543}, {0, PROP_WP, 25},
-        {0, PROP_AR, 6},       {0, PROP_OM, -1},        {0, PROP_FAC, 3},    {1, PROP_OFAC, -1},
-        {0, PROP_GID, 301},    {1, PROP_GID, at(5, 5)},  // on Elwin's tile
-        {0, PROP_TARGET, 301}, {1, PROP_TAG, 100},      {1, PROP_CMD, 104},  {1, PROP_CMD, 102},
-        {0, PROP_MM, 6},       {0, PROP_HP, "many"},    {0, PROP_HP, 1e12},  {0, PROP_MP, Help::kRandMax},
+        {0, PROP_NUM, 215},
+        {1, PROP_NUM, 60},
+        {0, PROP_ROLE, 543},
+        {0, PROP_WP, 25},
+        {0, PROP_AR, 6},
+        {0, PROP_OM, -1},
+        {0, PROP_FAC, 3},
+        {1, PROP_OFAC, -1},
+        {0, PROP_GID, 301},
+        {0, PROP_TARGET, 301},
+        {1, PROP_TAG, 100},
+        {1, PROP_CMD, 104},
+        {1, PROP_CMD, 102},
+        {0, PROP_MM, 6},
+        {0, PROP_HP, "many"},
+        {0, PROP_HP, 1e12},
+        {0, PROP_MP, Help::kRandMax},
     };
     for (const auto& damage : members) {
         SCOPED_TRACE(testing::Message() << "row " << damage.row << ", member " << damage.member);
@@ -219,12 +233,14 @@ TEST_F(SaveSlots, ADamagedSlotIsRefusedAndChangesNothing) {
     }
 }
 
-TEST_F(SaveSlots, AFallenUnitMayLieWhereALivingOneStands) {
+TEST_F(SaveSlots, OnlyOneLivingUnitStandsOnATile) {
     startBattle();
+    expectRefused([&] { tamper(kContinueSlot, 1, PROP_GID, kElwinsTile); });
+    // The fallen may lie where they fell.
     ASSERT_TRUE(Game::saveGame(kContinueSlot, true));
-    tamper(kContinueSlot, 2, PROP_GID, at(5, 5));
+    tamper(kContinueSlot, 2, PROP_GID, kElwinsTile);
     ASSERT_TRUE(Game::loadGame(kContinueSlot, true));
-    EXPECT_EQ(game.tileUnit.at(at(5, 5)), kFirstTag);
+    EXPECT_EQ(game.tileUnit.at(kElwinsTile), kFirstTag);
 }
 
 // The script names tiles by their place on the map it was written for: another size would put its armies elsewhere.
