@@ -16,6 +16,7 @@ struct Request {
     int lastStage = kLastStage;
     int reloads = 5;
     bool chinese = false;
+    bool phases = false;
 };
 
 /// False, with the reason on stdout, when the game has not come through.
@@ -60,6 +61,7 @@ bool runPlayer(play::Session& session, const Request& request) {
         [&] { return request.stage ? player.playStage(*request.stage) : player.playCampaign(request.lastStage); });
     const bool sound = reportObservations(session);
     std::cout << "reloads: " << player.reloads() << '\n' << player.verdict() << std::endl;
+    if (request.phases) session.phaseClock().report(std::cout);
     return won && sound;
 }
 
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
                      "Raises the attack, defence and hit points of the player's units");
     options.add_flag("--draw", request.session.draw, "Draws every frame, as the game does, and times the drawing too");
     options.add_flag("--chinese", request.chinese, "Plays in Simplified Chinese");
+    options.add_flag("--phases", request.phases, "Times each of the computer's phases in game seconds");
     CLI11_PARSE(options, argc, argv);
 
     play::Session session(request.session);

@@ -27,6 +27,7 @@ void Session::step(float seconds) {
     if (driver_->showsEnding()) hasShownEnding_ = true;
     if (options_.strong) strength_.apply();
     watchdog_.watch(*driver_, seconds);
+    phases_.watch(*driver_, seconds);
     camera_.watch(*driver_, seconds);
 }
 

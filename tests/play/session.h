@@ -6,6 +6,7 @@
 #include "play/camera.h"
 #include "play/driver.h"
 #include "play/meter.h"
+#include "play/phases.h"
 #include "play/strength.h"
 #include "play/watchdog.h"
 
@@ -44,6 +45,7 @@ public:
     bool hasShownEnding() const { return hasShownEnding_; }
     const Watchdog& watchdog() const { return watchdog_; }
     const TickMeter& meter() const { return meter_; }
+    const PhaseClock& phaseClock() const { return phases_; }
 
 private:
     Options options_;
@@ -51,6 +53,7 @@ private:
     std::mt19937 dice_;
     Watchdog watchdog_;
     TickMeter meter_;
+    PhaseClock phases_;
     Camera camera_;
     Strength strength_;
     std::optional<Driver> driver_;
