@@ -44,28 +44,33 @@ void PhaseClock::watch(const Driver& driver, float seconds) {
     phase.seconds += seconds;
     if (!isComputerFree()) return;
     if (StageScene::isCasualtyPending(driver.layer())) phase.fallenOnMap += seconds;
+    if (StageScene::isClassChangeOwed(driver.layer())) phase.classChangeOwed += seconds;
 }
 
 void PhaseClock::report(std::ostream& out) const {
     out << std::fixed << std::setprecision(1);
     for (const Phase& phase : phases_) {
         out << "phase: stage " << phase.stage << " turn " << phase.turn << ' ' << nameOf(phase.side == Side::Enemies)
-            << ": " << phase.seconds << " s, fallen on the map " << phase.fallenOnMap << " s\n";
+            << ": " << phase.seconds << " s, fallen on the map " << phase.fallenOnMap << " s, class change owed "
+            << phase.classChangeOwed << " s\n";
     }
     for (Side side : {Side::Allies, Side::Enemies}) {
         std::vector<float> lengths;
         float fallen = 0;
+        float owed = 0;
         for (const Phase& phase : phases_) {
             if (phase.side != side) continue;
             lengths.push_back(phase.seconds);
             fallen += phase.fallenOnMap;
+            owed += phase.classChangeOwed;
         }
         if (lengths.empty()) continue;
         const auto count = static_cast<float>(lengths.size());
         const float total = std::accumulate(lengths.begin(), lengths.end(), 0.0f);
         out << "phases, " << nameOf(side == Side::Enemies) << ": " << lengths.size() << " of "
             << *std::ranges::min_element(lengths) << " to " << *std::ranges::max_element(lengths) << " s, mean "
-            << total / count << " s, of which fallen on the map " << fallen / count << " s\n";
+            << total / count << " s, of which fallen on the map " << fallen / count << " s, class change owed "
+            << owed / count << " s\n";
     }
 }
 

@@ -9,7 +9,7 @@ namespace play {
 
 /// Times the computer's phases in game seconds: that of the player's troops and the allies, and the enemy's, each
 /// with the banner that ends it. It also counts the part of each in which the computer was free to act but fallen
-/// units were still on the map.
+/// units were still on the map, and the part in which one of them still owed a commander a new class.
 class PhaseClock {
 public:
     void watch(const Driver& driver, float seconds);
@@ -24,6 +24,7 @@ private:
         Side side = Side::None;
         float seconds = 0;
         float fallenOnMap = 0;
+        float classChangeOwed = 0;
     };
 
     static Side sideNow(const Driver& driver, Side current);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "effects/animations.h"
 #include "effects/sound.h"
@@ -87,6 +88,18 @@ void fall(Node& layer, engine::Sprite& sprite, int tile, int tag) {
     payAward(layer, tag);
 }
 
+bool isStillOnMap(const Node& layer, int tag) {
+    return !GameLogic::isAlive(tag) && GameEffect::getSPbyTag(layer, tag);
+}
+
+/// Tries the experience on the commander's record, and puts the record back.
+bool bringsClassChange(int commander, int experience) {
+    const UnitRecord before = GameLogic::unit(commander);
+    const bool changes = GameLogic::upGrade(commander, experience).classChange;
+    GameLogic::unit(commander) = before;
+    return changes;
+}
+
 }  // namespace
 
 void StageScene::sweepCasualties(Node& layer) {
@@ -108,7 +121,19 @@ void StageScene::sweepCasualties(Node& layer) {
 }
 
 bool StageScene::isCasualtyPending(const Node& layer) {
-    return GameLogic::get_TN() > 0 && std::ranges::any_of(game().tileUnit, [&](const auto& entry) {
-               return !GameLogic::isAlive(entry.second) && GameEffect::getSPbyTag(layer, entry.second);
-           });
+    return GameLogic::get_TN() > 0 &&
+           std::ranges::any_of(game().tileUnit, [&](const auto& entry) { return isStillOnMap(layer, entry.second); });
+}
+
+bool StageScene::isClassChangeOwed(const Node& layer) {
+    std::map<int, int> owed;
+    for (const auto& [tile, tag] : game().tileUnit) {
+        const auto award = game().expAwards.find(tag);
+        if (award == game().expAwards.end() || !isStillOnMap(layer, tag)) continue;
+        if (sideOf(award->second.commander) == FACTION_PLAYER && GameLogic::isAlive(award->second.commander)) {
+            owed[award->second.commander] += award->second.exp;
+        }
+    }
+    return GameLogic::get_TN() > 0 &&
+           std::ranges::any_of(owed, [](const auto& entry) { return bringsClassChange(entry.first, entry.second); });
 }

@@ -143,7 +143,8 @@ void StageScene::mainLoop(Node& layer) {
 
     if (game().opState >= OP_IDLE && game().opState <= OP_BLOCKED) detectFailAndClear(layer, GameLogic::get_SN());
     if (game().opState != OP_BLOCKED) execProc(layer);
-    if (hasStarted && isComputersTurn() && !isScriptRunning() && !isCasualtyPending(layer)) advanceComputer(layer);
+    // A walk that is under way when the class list opens would end it and let the computer go on behind it.
+    if (hasStarted && isComputersTurn() && !isScriptRunning() && !isClassChangeOwed(layer)) advanceComputer(layer);
 }
 
 int StageScene::getIdleCommander(int side) {

@@ -83,8 +83,12 @@ public:
 
     /// Removes the units whose counters read 0, and keeps the others' counters and idling up to date.
     static void sweepCasualties(Node& layer);
-    /// Whether a fallen unit is still on the map. Play waits until it has gone.
+    /// Whether a fallen unit is still on the map. A save waits until it has gone, since the kill is paid for only then.
     static bool isCasualtyPending(const Node& layer);
+    /// Whether the fallen who are still on the map owe one of the player's commanders enough experience for a new
+    /// class. Their sweep then opens the class list, which only a board at rest can come back from: the computer, the
+    /// map and the settings panel wait for it.
+    static bool isClassChangeOwed(const Node& layer);
 
     // Statuses (statuses.cpp)
 

@@ -33,13 +33,14 @@ Plan headForBest(const Actor& commander, const ScoreList& goals) {
     return goals.empty() ? Plan{} : headFor(commander, commander.reach(), std::views::reverse(goals));
 }
 
-/// A marcher keeps out of arm's reach, and waits when that leaves it no step.
+/// A marcher keeps out of arm's reach, and waits when that leaves it no step. One that is already as near to its goal
+/// as it can get, beside a goal that another holds, only stands down for the pass: it may still be sent to cast or to
+/// fight in the later ones.
 Plan march(const Actor& commander, int goal) {
     TileSet safe = commander.reach();
     std::erase_if(safe, [&](int tile) { return isBesideFoe(commander.board, tile, commander.side); });
     const int step = commander.stepTowards(goal, safe, false);
-    // Beside a goal that another holds, it has no step either.
-    return {.moveTo = step, .holdsGround = step == kNone || step == commander.tile};
+    return {.moveTo = step, .holdsGround = step == kNone};
 }
 
 bool isHealer(int tag) {

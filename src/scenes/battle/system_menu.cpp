@@ -21,9 +21,9 @@ bool isIdle() {
     return game().opState == OP_IDLE;
 }
 
-/// The player's own turn, with nobody left to fall.
-bool isBattleAtRest(const Node& layer) {
-    return isIdle() && GameLogic::get_TN() > 0 && !StageScene::isCasualtyPending(layer);
+/// The player's own turn.
+bool isBattleOn() {
+    return isIdle() && GameLogic::get_TN() > 0;
 }
 
 void ask(Node& layer, Question question, std::function<void()> onYes) {
@@ -62,11 +62,13 @@ void goBack(Node& layer) {
     StageScene::returnToPreparation(layer);
 }
 
+/// It waits for a class list that is due: closed over one that a sweep had opened meanwhile, the panel would leave the
+/// battle in neither.
 void toggleSettings(Node& layer) {
     if (layer.child(GameEffect::kSettingsPanelName)) {
         layer.removeChild(GameEffect::kSettingsPanelName);
         game().opState = OP_IDLE;
-    } else if (isIdle() && !StageScene::isCasualtyPending(layer)) {
+    } else if (isIdle() && !StageScene::isClassChangeOwed(layer)) {
         game().opState = OP_BLOCKED;
         GameEffect::showConfigration(layer, kSettingsPosition);
     }
@@ -84,8 +86,11 @@ void StageScene::systemCommand(Node& layer, std::string_view button) {
     if ((button == kSave || button == kExit) && isScriptRunning()) return;
 
     if (button != kSave) GameEffect::playSound(SOUND_SYSTEM);
-    if (button == kSave && isBattleAtRest(layer)) ask(layer, Question::Suspend, [&layer] { suspend(layer); });
-    if (button == kTurn && isBattleAtRest(layer)) ask(layer, Question::EndTurn, endTurn);
+    // The fallen who are still on the map have yet to pay their experience and items, which a save would lose.
+    if (button == kSave && isBattleOn() && !isCasualtyPending(layer)) {
+        ask(layer, Question::Suspend, [&layer] { suspend(layer); });
+    }
+    if (button == kTurn && isBattleOn()) ask(layer, Question::EndTurn, endTurn);
     if (button == kExit && isIdle()) ask(layer, Question::Quit, quit);
     if (button == kReady && isIdle() && !game().deployTiles.empty()) endDeployment(layer);
     if (button == kSetting) toggleSettings(layer);

@@ -81,7 +81,10 @@ void pickTarget(Node& layer, int tile) {
     // The state stays while the confirmed action plays, but there is nothing left to pick.
     if (isActionPlaying(layer)) return;
 
-    const bool inRange = game().attackRange.contains(tile);
+    // One who has fallen leaves at the next sweep, in the middle of whatever is aimed at it alone.
+    const bool hasFallen = !GameLogic::isTileEpt(tile) && !GameLogic::isAlive(GameLogic::getTag(tile));
+    const bool aimsAtOne = game().opState != OP_MAGIC_TARGET || !isAreaSpell(game().curMagic);
+    const bool inRange = game().attackRange.contains(tile) && !(hasFallen && aimsAtOne);
     game().targetRef = inRange ? tile : kNone;
     if (!inRange) GameEffect::playSound(SOUND_REFUSED);
     if (game().opState == OP_MAGIC_TARGET && isAreaSpell(game().curMagic)) {
@@ -94,7 +97,8 @@ void pickTarget(Node& layer, int tile) {
 
 bool StageScene::TouchBegan(const engine::Touch& touch) {
     if (game().uiBusy || touch.location.x < 0 || touch.location.x > kFieldRight) return false;
-    if (isScriptRunning() || isCasualtyPending(*this)) return false;
+    // A unit picked while the class list opens would stay picked under it, with nothing left to command it.
+    if (isScriptRunning() || isClassChangeOwed(*this)) return false;
 
     const int tile = tileUnder(mapOf(*this), touch.location);
     switch (game().opState) {

@@ -38,22 +38,89 @@ TEST_F(CasualtiesTest, CharacterSpeaksBeforeItLeavesAndThoseBeforeItAreGoneByThe
     EXPECT_TRUE(game().expAwards.empty());
 }
 
-TEST_F(CasualtiesTest, PlayWaitsWhileACounterRunsDown) {
+TEST_F(CasualtiesTest, OnlyASaveWaitsWhileACounterRunsDown) {
     const int hero = add({.tile = at(0), .role = ROLE_ELWIN});
     const int giant = addSleeper(at(3));
     field(giant, PROP_HP) = 200;
     start();
     field(giant, PROP_HP) = 0;
-    driver.tapTile(tileOf(hero));
-    for (const char* button : {"turn", "save", "setting"}) press(button);
-    EXPECT_EQ(game().opState, OP_IDLE);
-    EXPECT_FALSE(game().uiBusy);
+    press("save");
+    EXPECT_FALSE(game().uiBusy) << "the kill is not paid for until the giant has left";
 
-    game().opState = OP_TURN_ENDED;
+    driver.tapTile(tileOf(hero));
+    EXPECT_EQ(game().opState, OP_UNIT_SELECTED);
+    press("undo");
+    ASSERT_TRUE(reaches(OP_IDLE));
+    endTurn();
+    ASSERT_TRUE(waitUntil([] { return GameLogic::get_TN() == 2; }));
+    EXPECT_TRUE(sprite(giant)) << "the other sides have had their turn while the counter ran down";
+    ASSERT_TRUE(driver.waitForPlayer());
+    EXPECT_FALSE(sprite(giant));
+}
+
+TEST_F(CasualtiesTest, FallenFoeThatIsStillOnTheMapCannotBeAttacked) {
+    const int hero = add({.tile = at(0), .role = ROLE_ELWIN});
+    const int giant = addSleeper(at(1));
+    field(giant, PROP_HP) = 200;
+    start();
+    field(giant, PROP_HP) = 0;
+    attack(hero, giant);
+    EXPECT_TRUE(heard(SOUND_REFUSED));
+    EXPECT_EQ(game().opState, OP_ATTACK_TARGET);
+    EXPECT_EQ(field(hero, PROP_ACT), 0);
+}
+
+TEST_F(CasualtiesTest, MapAndSettingsWaitForAClassListThatIsDue) {
+    const int veteran = addVeteran(at(0));
+    const int foe = addSleeper(at(1));
+    field(foe, PROP_HP) = 200;
+    start();
+    StageScene::reduceHP(driver.layer(), 0, foe, veteran, 0);
+    wait(0.5f);
+    // Picked now, the veteran would stay picked under the list, with no command left to release it.
+    driver.tapTile(tileOf(veteran));
+    EXPECT_EQ(game().opState, OP_IDLE);
+    press("setting");
+    EXPECT_FALSE(driver.find(GameEffect::kSettingsPanelName));
+
+    ASSERT_TRUE(reaches(OP_LEVELUP_PROMOTE));
+    press("confirm");
+    EXPECT_EQ(game().opState, OP_IDLE);
+    driver.tapTile(tileOf(veteran));
+    EXPECT_EQ(game().opState, OP_UNIT_SELECTED);
+}
+
+TEST_F(CasualtiesTest, ComputerWaitsForAClassListThatIsDueAndThenGoesOn) {
+    const int veteran = addVeteran(at(0));
+    const int foe = addSleeper(at(1));
+    field(foe, PROP_HP) = 60;
+    std::vector<int> marchers;
+    for (int row : {-6, -4, -2, 2, 4, 6}) {
+        marchers.push_back(
+            add({.side = FACTION_ENEMY, .tile = at(-8, row), .num = CLASS_ROGUE, .order = OBJECTIVE_MARCH}));
+        field(marchers.back(), PROP_TARGET) = at(-14, row);
+    }
+    const auto tiles = [&] {
+        std::vector<int> now;
+        for (int marcher : marchers) now.push_back(tileOf(marcher));
+        return now;
+    };
+    const std::vector<int> starts = tiles();
+    start();
+    game().opState = OP_BLOCKED;
+    StageScene::fightEnemy(driver.layer(), {.gid = at(1), .ogid = at(0), .dam2 = 60}, OP_ENEMY_MOVE, 0);
+
+    // A walk that were under way when the list opened would end it, and the phase would go on behind it.
+    ASSERT_TRUE(reaches(OP_LEVELUP_PROMOTE));
+    EXPECT_EQ(tiles(), starts);
     wait(2);
-    EXPECT_EQ(game().opState, OP_TURN_ENDED);
+    EXPECT_EQ(game().opState, OP_LEVELUP_PROMOTE);
+    EXPECT_EQ(tiles(), starts);
+    press("confirm");
     ASSERT_TRUE(driver.waitForPlayer());
     EXPECT_EQ(GameLogic::get_TN(), 2);
+    EXPECT_EQ(field(veteran, PROP_NUM), CLASS_AMMUT_MASTER_ELWIN);
+    for (size_t i = 0; i < marchers.size(); ++i) EXPECT_NE(tiles()[i], starts[i]);
 }
 
 /// The hit points of the victim decide whether the list opens before the fight has closed or after.

@@ -92,12 +92,20 @@ TEST_F(PlansTest, OrdersComeBeforeRetreatForAMarcherButNotForAGuard) {
     EXPECT_TRUE(headsFor(at(12)));
     field(enemy, PROP_TARGET) = at(0);
     EXPECT_TRUE(planStrategy(enemy, kOrdersPass, kBoard).holdsGround);
-    // Beside a goal that another holds, it waits there too.
-    field(enemy, PROP_TARGET) = tileOf(add({.side = FACTION_ENEMY, .tile = at(1)}));
-    EXPECT_TRUE(planStrategy(enemy, kOrdersPass, kBoard).holdsGround);
-    field(enemy, PROP_TARGET) = at(0);
     field(enemy, PROP_RESTRAINT) = 1;
     EXPECT_FALSE(planStrategy(enemy, kOrdersPass, kBoard).holdsGround);
+}
+
+TEST_F(PlansTest, MarcherBesideAGoalThatAnotherHoldsStandsDownOnlyForThePass) {
+    const int enemy = addEnemy();
+    field(enemy, PROP_ORDER) = OBJECTIVE_MARCH;
+    field(enemy, PROP_TARGET) = tileOf(add({.side = FACTION_ENEMY, .tile = at(1)}));
+    const Plan orders = planStrategy(enemy, kOrdersPass, kBoard);
+    EXPECT_FALSE(orders.holdsGround);
+    EXPECT_TRUE(orders.moveTo == kNone || orders.moveTo == tileOf(enemy));
+
+    const int foe = add({.tile = at(-10)});
+    EXPECT_LT(stepsBetween(planStrategy(enemy, kAdvancePass, kBoard).moveTo, tileOf(foe)), 10);
 }
 
 TEST_F(PlansTest, LoneCommanderHuntsTheMostWoundedButAHealerGoesWhereItIsNeeded) {
