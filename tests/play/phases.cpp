@@ -32,7 +32,21 @@ PhaseClock::Side PhaseClock::sideNow(const Driver& driver, Side current) {
     return Side::None;
 }
 
+void PhaseClock::watchPlayersPhase(const Driver& driver, float seconds) {
+    const bool isPlayers =
+        driver.screen() == Screen::Battle && GameLogic::get_TN() > 0 && game().opState <= OP_IDLE && !isScriptRunning();
+    if (!isPlayers || !StageScene::isCasualtyPending(driver.layer())) {
+        players_.sinceFallen = 0;
+        return;
+    }
+    players_.fallenOnMap += seconds;
+    players_.sinceFallen += seconds;
+    players_.longestFallenOnMap = std::max(players_.longestFallenOnMap, players_.sinceFallen);
+    if (StageScene::isClassChangeOwed(driver.layer())) players_.classChangeOwed += seconds;
+}
+
 void PhaseClock::watch(const Driver& driver, float seconds) {
+    watchPlayersPhase(driver, seconds);
     const Side side = sideNow(driver, current_);
     if (side != current_ && side != Side::None) {
         phases_.push_back({.stage = GameLogic::get_SN(), .turn = GameLogic::get_TN(), .side = side});
@@ -72,6 +86,8 @@ void PhaseClock::report(std::ostream& out) const {
             << total / count << " s, of which fallen on the map " << fallen / count << " s, class change owed "
             << owed / count << " s\n";
     }
+    out << "player's phases: fallen on the map " << players_.fallenOnMap << " s, at most "
+        << players_.longestFallenOnMap << " s at a time, class change owed " << players_.classChangeOwed << " s\n";
 }
 
 }  // namespace play
