@@ -16,6 +16,10 @@ bool play(const std::string& pack, const std::string& data) {
         engine::assets::setRoot(pack);
         engine::Store::getInstance().open(folders::storeFile(data));
         return GameApplication::start()->run();
+    } catch (const engine::StoreInUse&) {
+        // Two copies would each write their own saves over the other's; the one that came first plays on.
+        engine::log::warn("quorvalent: another copy of the game is running with the saves in " + data);
+        return false;
     } catch (const std::exception& error) {
         engine::log::warn(std::string("quorvalent: ") + error.what());
         return false;

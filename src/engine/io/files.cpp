@@ -60,10 +60,14 @@ MappedFile::~MappedFile() {
     munmap(start_, size_);
 }
 
+std::filesystem::path temporaryOf(const std::filesystem::path& file) {
+    return file.string() + ".tmp";
+}
+
 void replaceFile(const std::filesystem::path& path, std::string_view content) {
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
-    const std::filesystem::path temporary = path.string() + ".tmp";
+    const std::filesystem::path temporary = temporaryOf(path);
     if (!writeDurably(temporary, content) || std::rename(temporary.c_str(), path.c_str()) != 0) {
         const std::string reason = std::strerror(errno);
         unlink(temporary.c_str());

@@ -34,6 +34,10 @@ private:
     size_t size_ = 0;
 };
 
+/// Where `replaceFile` writes the new content before it takes the file's place. A process that dies meanwhile leaves
+/// it behind.
+std::filesystem::path temporaryOf(const std::filesystem::path& file);
+
 /// Replaces the file so that, whenever the process dies, it holds all of the old content or all of the new.
 /// Throws FileError, and then the old content stands.
 void replaceFile(const std::filesystem::path& file, std::string_view content);

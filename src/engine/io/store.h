@@ -5,11 +5,18 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <variant>
 
 namespace engine {
+
+/// Another process has the store's file open, and writes it.
+class StoreInUse : public std::runtime_error {
+public:
+    explicit StoreInUse(const std::filesystem::path& file) : std::runtime_error(file.string() + " is in use") {}
+};
 
 /// The key-value store of settings and saved games: one file, written by `flush` alone, on a thread of its own.
 /// A key that is absent, or holds another type, reads as the fallback. Reads see the values set at once, written or
@@ -19,8 +26,14 @@ public:
     static Store& getInstance();
     ~Store();
 
-    /// Waits for the writer, drops all values and reads those of the file, if there is one. A file that cannot be
-    /// parsed is set aside under another name. With an empty path the store lives in memory only.
+    /// Waits for the writer, drops all values and reads those of the file, if there is one. With an empty path the
+    /// store lives in memory only.
+    ///
+    /// The store holds a lock beside the file until it opens another, and under it clears what a write that was cut
+    /// short left behind. Throws StoreInUse, and lives in memory, when another process holds the lock. Each write
+    /// leaves a second copy beside the file: a file that cannot be parsed is set aside under another name, and the
+    /// copy read in its place. A file that cannot be read at all, or is no regular file, is left as it is, said once
+    /// on stderr, and then no write reaches the disk.
     void open(const std::filesystem::path& file);
 
     int getInt(const std::string& key, int fallback = 0) const;
@@ -53,11 +66,19 @@ private:
 
     template <class T>
     T get(const std::string& key, T fallback) const;
+    /// Takes the file's lock, or says why it cannot and leaves the store unable to write.
+    void takeLock(const std::filesystem::path& file);
+    void dropLock();
+    /// The values of the file, or of its second copy when it is damaged or missing.
+    Values load(const std::filesystem::path& file);
     /// The writer's thread: it writes the newest copy until none is waiting.
     void write();
 
     std::filesystem::path file_;
     Values values_;
+    int lock_ = -1;
+    /// False once the file is known to be out of reach: every copy handed over then fails at once.
+    bool writable_ = true;
 
     /// The rest is shared with the writer.
     mutable std::mutex mutex_;

@@ -1,6 +1,11 @@
 #include "engine/io/store.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/io/files.h"
 #include "support/paths.h"
@@ -10,10 +15,13 @@ using testing::HasSubstr;
 
 namespace {
 
+constexpr uid_t kNobody = 65534;
+
 class StoreTest : public testing::Test {
 protected:
     StoreTest() { store.open(file); }
     ~StoreTest() override { store.open({}); }
+    std::string opened();
 
     support::TempDir folder;
     std::filesystem::path file = folder.path() / "data" / "store.json";
@@ -96,19 +104,175 @@ TEST_F(StoreTest, AForkedChildHasTheFileWrittenAndAWriterOfItsOwn) {
     EXPECT_EQ(store.getInt("gold"), 2);
 }
 
-TEST_F(StoreTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
+/// What the store said on stderr as it opened the file.
+std::string StoreTest::opened() {
+    testing::internal::CaptureStderr();
+    store.open(file);
+    return testing::internal::GetCapturedStderr();
+}
+
+TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheCopyOfTheLastSaveReadInstead) {
+    store.setInt("gold", 1);
+    store.setString("SAVE2UNITS", "{\"0\": 1}");
+    store.flush();
+    ASSERT_TRUE(store.finish());
+    const std::string good = engine::readFile(file);
+
     const std::pair<std::string, std::string> cases[] = {
-        {"{\"gold\": 1", ".damaged"}, {"[1]", ".damaged2"}, {std::string(5000, '['), ".damaged3"}};
-    for (const auto& [content, suffix] : cases) {
-        folder.write("data/store.json", content);
-        testing::internal::CaptureStderr();
-        store.open(file);
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(suffix));
-        EXPECT_EQ(store.getInt("gold"), 0);
+        {"", ".damaged"},
+        {good.substr(0, good.size() / 2), ".damaged2"},
+        {"{\"gold\": 1, \"gold\": 2}", ".damaged3"},
+        {good + "}", ".damaged4"},
+        {"[1]", ".damaged5"},
+        {std::string(5000, '['), ".damaged6"},
+    };
+    int added = 0;
+    for (const auto& [damage, suffix] : cases) {
+        SCOPED_TRACE(damage.substr(0, 40));
+        folder.write("data/store.json", damage);
+        const std::string said = opened();
+        EXPECT_THAT(said, HasSubstr(file.string() + suffix));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_EQ(engine::readFile(file.string() + suffix), damage);
+        EXPECT_EQ(store.getInt("gold"), 1);
+        EXPECT_EQ(store.getString("SAVE2UNITS"), "{\"0\": 1}");
+
+        // The next save holds all that the copy held, and the new value.
+        store.setInt("added", ++added);
         store.flush();
-        EXPECT_TRUE(store.finish());
-        EXPECT_EQ(engine::readFile(file.string() + suffix), content);
+        ASSERT_TRUE(store.finish());
+        EXPECT_EQ(opened(), "");
+        EXPECT_EQ(store.getInt("gold"), 1);
+        EXPECT_EQ(store.getInt("added"), added);
     }
+}
+
+TEST_F(StoreTest, TheCopyStandsInForAMissingFileButNotForAWholeOne) {
+    store.setInt("gold", 1);
+    store.flush();
+    ASSERT_TRUE(store.finish());
+    std::filesystem::remove(file);
+    EXPECT_THAT(opened(), HasSubstr(file.string() + ".bak"));
+    EXPECT_EQ(store.getInt("gold"), 1);
+    store.flush();
+    ASSERT_TRUE(store.finish());
+
+    folder.write("data/store.json.bak", "{\"gold\": 2}");
+    EXPECT_EQ(opened(), "");
+    EXPECT_EQ(store.getInt("gold"), 1);
+}
+
+TEST_F(StoreTest, WithoutAGoodCopyADamagedFileGivesDefaults) {
+    // A store kept before there were copies, and one whose copy is damaged as well.
+    for (const bool withCopy : {false, true}) {
+        SCOPED_TRACE(withCopy);
+        std::filesystem::remove_all(folder.path() / "data");
+        folder.write("data/store.json", "{\"gold\": 1");
+        if (withCopy) folder.write("data/store.json.bak", "{\"gold\": 2");
+        const std::string said = opened();
+        EXPECT_THAT(said, HasSubstr("defaults"));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_EQ(store.getInt("gold"), 0);
+        EXPECT_EQ(engine::readFile(file.string() + ".damaged"), "{\"gold\": 1");
+        EXPECT_EQ(std::filesystem::exists(file.string() + ".bak.damaged"), withCopy);
+    }
+}
+
+TEST_F(StoreTest, WhatCannotBeReadIsSaidOnceLeftAloneAndNotWritten) {
+    namespace fs = std::filesystem;
+    const fs::path data = folder.path() / "data";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {"a folder", [&] { fs::create_directories(file / "inside"); }},
+        {"a device that never ends", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a lock that cannot be made", [&] { fs::create_directories(file.string() + ".lock"); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        store.open({});
+        fs::remove_all(data);
+        fs::create_directories(data);
+        make();
+        const auto before = fs::symlink_status(file).type();
+        const std::string said = opened();
+        EXPECT_THAT(said, HasSubstr(data.string()));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_EQ(store.getInt("gold", -1), -1);
+
+        store.setInt("gold", 1);
+        const long copy = store.flush();
+        EXPECT_FALSE(store.finish());
+        EXPECT_EQ(store.written(copy), false);
+        EXPECT_EQ(fs::symlink_status(file).type(), before);
+        for (const char* left : {".damaged", ".bak", ".tmp"}) EXPECT_FALSE(fs::exists(file.string() + left)) << left;
+    }
+}
+
+TEST_F(StoreTest, AFileThatMayNotBeReadIsLeftAloneAndNotWritten) {
+    store.setInt("gold", 1);
+    store.flush();
+    ASSERT_TRUE(store.finish());
+    const std::string before = engine::readFile(file);
+    chmod(file.c_str(), 0);
+    // Root reads any file, so the one who tries is nobody.
+    const bool asNobody = geteuid() == 0;
+    if (asNobody) {
+        chmod(folder.path().c_str(), 0777);
+        chmod(file.parent_path().c_str(), 0777);
+    }
+    store.open({});
+    const auto child = [&] {
+        if (asNobody && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
+        store.open(file);
+        store.setInt("gold", 2);
+        store.flush();
+        if (store.finish() || std::filesystem::exists(file.string() + ".damaged")) _exit(1);
+        _exit(0);
+    };
+    EXPECT_EXIT(child(), testing::ExitedWithCode(0), "store.json: Permission denied");
+    chmod(file.c_str(), 0644);
+    EXPECT_EQ(engine::readFile(file), before);
+}
+
+TEST_F(StoreTest, ASecondProcessFindsTheStoreInUseAndWritesNothing) {
+    store.setInt("gold", 1);
+    store.flush();
+    ASSERT_TRUE(store.finish());
+    const std::string before = engine::readFile(file);
+    // As if the first were writing now.
+    folder.write("data/store.json.tmp", "{\"gold\": ");
+
+    const auto second = [&] {
+        try {
+            store.open(file);
+        } catch (const engine::StoreInUse&) {
+            store.setInt("gold", 2);
+            store.flush();
+            if (!store.finish() || engine::readFile(file) != before) _exit(2);
+            _exit(std::filesystem::exists(file.string() + ".tmp") ? 0 : 3);
+        }
+        _exit(1);
+    };
+    EXPECT_EXIT(second(), testing::ExitedWithCode(0), "");
+
+    store.open({});
+    const auto afterTheFirst = [&] {
+        store.open(file);
+        _exit(store.getInt("gold") == 1 ? 0 : 1);
+    };
+    EXPECT_EXIT(afterTheFirst(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(StoreTest, WhatAWriteCutShortLeftIsClearedAtOpen) {
+    store.setInt("gold", 1);
+    store.flush();
+    ASSERT_TRUE(store.finish());
+    folder.write("data/store.json.tmp", std::string(100'000, ' '));
+    folder.write("data/store.json.bak.tmp", "{");
+    EXPECT_EQ(opened(), "");
+    EXPECT_EQ(store.getInt("gold"), 1);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".bak.tmp"));
 }
 
 }  // namespace
