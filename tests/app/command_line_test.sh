@@ -3,7 +3,8 @@
 set -uo pipefail
 program=$1
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+# A copy left behind would outlive the display, so it is stopped while there is one.
+trap 'kill "${first:-}" 2>/dev/null && wait "$first"; rm -rf "$data"' EXIT
 cd "$data" || exit
 
 # expect STATUS PATTERN COMMAND...: the command ends with that status, having printed one line, which matches.
@@ -20,3 +21,14 @@ expect 0 '^Quorvalent [0-9.]+$' "$program" --version
 expect 1 'no asset pack in /nowhere' "$program" --data "$data" --assets /nowhere
 expect 1 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$program" --data "$data"
 expect 0 'No audio device' env SDL_AUDIODRIVER=none timeout --preserve-status 3 "$program" --data "$data"
+
+# A second copy on the same data folder stops before its window, and the first plays on.
+SDL_AUDIODRIVER=dummy "$program" --data "$data" 2>/dev/null &
+first=$!
+for _ in $(seq 100); do
+    [[ -n $(find "/proc/$first/fd" -lname "$data/store.json.lock" 2>/dev/null) ]] && break
+    sleep 0.1
+done
+expect 1 "another copy of the game is running with the saves in $data" timeout 20 "$program" --data "$data"
+kill -TERM "$first" || { echo "the first copy did not play on" >&2 && exit 1; }
+wait "$first"

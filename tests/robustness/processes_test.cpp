@@ -110,6 +110,7 @@ TEST(KilledWhileSaving, LosesNoSlot) {
         waitpid(saver, nullptr, 0);
 
         engine::Store::getInstance().open(file);
+        ASSERT_FALSE(std::filesystem::exists(engine::temporaryOf(file))) << "a write cut short is cleared";
         for (auto& [slot, number] : newest) {
             ASSERT_TRUE(GameLogic::loadGame(slot, false)) << "slot " << slot << " after kill " << kill;
             ASSERT_GE(GameLogic::get_G(), std::exchange(number, GameLogic::get_G()));

@@ -1,0 +1,101 @@
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/io/files.h"
+#include "engine/io/store.h"
+#include "logic/slot_format.h"
+#include "trials.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Every value of every slot, as the store reads them now.
+std::map<int, std::string> slots() {
+    using namespace slot_format;
+    const engine::Store& store = engine::Store::getInstance();
+    std::map<int, std::string> slots;
+    for (int slot = kContinueSlot; slot <= kLastSlot; ++slot) {
+        for (const char* suffix : kNumberKeys) slots[slot] += std::to_string(store.getInt(key(slot, suffix))) + '\n';
+        for (const char* suffix : kTextKeys) slots[slot] += store.getString(key(slot, suffix)) + '\n';
+    }
+    return slots;
+}
+
+/// A store cut short, or with a few bytes changed, as a failing disk or a careless hand leaves it.
+std::string damage(std::string text, bool cut, std::minstd_rand& random) {
+    if (cut) return text.substr(0, random() % text.size());
+    for (unsigned count = 1 + random() % 4; count > 0; --count) text[random() % text.size()] = char(random());
+    return text;
+}
+
+TEST(DamagedStore, GoesBackToTheLastSaveAndTheNextSaveKeepsEverySlot) {
+    const support::TempDir folder;
+    const fs::path file = folder.path() / "store.json";
+    play::Driver driver({.storeFile = file});
+    enterBattle(driver, 1);
+    suspend(driver);
+    for (int slot = kContinueSlot + 1; slot < kLastSlot; ++slot) {
+        GameLogic::set_G(slot * 100);
+        ASSERT_TRUE(GameLogic::saveGame(slot, false));
+    }
+    const std::string good = engine::readFile(file);
+    ASSERT_EQ(engine::readFile(file.string() + ".bak"), good);
+    engine::Store& store = engine::Store::getInstance();
+    store.open(file);
+    const std::map<int, std::string> saved = slots();
+
+    std::minstd_rand random(1);
+    int wentBack = 0;
+    const int count = trials(1'200);
+    for (int trial = 0; trial < count; ++trial) {
+        SCOPED_TRACE(trial);
+        const bool cut = trial % 2 == 0;
+        store.open({});
+        fs::remove(file.string() + ".damaged");
+        folder.write("store.json", damage(good, cut, random));
+        folder.write("store.json.bak", good);
+
+        testing::internal::CaptureStderr();
+        store.open(file);
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::map<int, std::string> read = slots();
+        const auto intact = [&] {
+            std::set<int> intact;
+            for (const auto& [slot, text] : slots()) {
+                if (text == saved.at(slot)) intact.insert(slot);
+            }
+            return intact;
+        };
+        const std::set<int> found = intact();
+        if (fs::exists(file.string() + ".damaged")) {
+            ++wentBack;
+            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+            EXPECT_EQ(found.size(), saved.size());
+        } else {
+            // What is still one JSON object is read as it stands, and the slots judge their own texts.
+            EXPECT_EQ(said, "");
+            if (cut) {
+                EXPECT_EQ(found.size(), saved.size());
+            }
+        }
+
+        const int slot = kContinueSlot + 1 + trial % 4;
+        GameLogic::newGame(false, false);
+        GameLogic::set_G(trial);
+        ASSERT_TRUE(GameLogic::saveGame(slot, false));
+        store.open(file);
+        EXPECT_EQ(store.getInt(slot_format::key(slot, slot_format::kGold)), trial);
+        std::set<int> kept = intact();
+        kept.insert(slot);
+        std::set<int> expected = found;
+        expected.insert(slot);
+        ASSERT_EQ(kept, expected) << "the save into slot " << slot << " keeps every other slot that was read whole";
+    }
+    EXPECT_GT(wentBack, count / 2);
+}
+
+}  // namespace
