@@ -147,9 +147,13 @@ void Store::takeLock(const fs::path& file) {
         return;
     }
     const int failure = errno;
+    const bool made = lock_ >= 0;
     dropLock();
     if (failure == EWOULDBLOCK) throw StoreInUse(file);
-    log::warn("Cannot lock " + lockFile.string() + ": " + std::strerror(failure) + "; nothing will be saved");
+    const std::string news = "Cannot lock " + lockFile.string() + ": " + std::strerror(failure);
+    // A folder that can hold the lock but knows no locks is written as it always was, unguarded.
+    if (made) return log::warn(news + "; a second copy of the game would not be noticed");
+    log::warn(news + "; nothing will be saved");
     writable_ = false;
 }
 
