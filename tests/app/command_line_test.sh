@@ -22,6 +22,12 @@ expect 1 'no asset pack in /nowhere' "$program" --data "$data" --assets /nowhere
 expect 1 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$program" --data "$data"
 expect 0 'No audio device' env SDL_AUDIODRIVER=none timeout --preserve-status 3 "$program" --data "$data"
 
+# A store that is a FIFO is no damage: the game says so, and plays without saving rather than wait before its window.
+mkdir fifo && mkfifo fifo/store.json
+expect 0 'fifo/store.json: not a regular file; nothing will be saved' \
+    env SDL_AUDIODRIVER=dummy timeout --preserve-status 3 "$program" --data "$data/fifo"
+[[ -p fifo/store.json ]] || { echo "the FIFO was moved" >&2 && exit 1; }
+
 # A second copy on the same data folder stops before its window, and the first plays on.
 SDL_AUDIODRIVER=dummy "$program" --data "$data" 2>/dev/null &
 first=$!
