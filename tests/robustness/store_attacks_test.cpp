@@ -25,6 +25,15 @@ std::map<int, std::string> slots() {
     return slots;
 }
 
+/// The slots that read as they were saved.
+std::set<int> wholeSlots(const std::map<int, std::string>& saved) {
+    std::set<int> whole;
+    for (const auto& [slot, text] : slots()) {
+        if (text == saved.at(slot)) whole.insert(slot);
+    }
+    return whole;
+}
+
 /// A store cut short, or with a few bytes changed, as a failing disk or a careless hand leaves it.
 std::string damage(std::string text, bool cut, std::minstd_rand& random) {
     if (cut) return text.substr(0, random() % text.size());
@@ -62,24 +71,16 @@ TEST(DamagedStore, GoesBackToTheLastSaveAndTheNextSaveKeepsEverySlot) {
         testing::internal::CaptureStderr();
         store.open(file);
         const std::string said = testing::internal::GetCapturedStderr();
-        const std::map<int, std::string> read = slots();
-        const auto intact = [&] {
-            std::set<int> intact;
-            for (const auto& [slot, text] : slots()) {
-                if (text == saved.at(slot)) intact.insert(slot);
-            }
-            return intact;
-        };
-        const std::set<int> found = intact();
+        std::set<int> whole = wholeSlots(saved);
         if (fs::exists(file.string() + ".damaged")) {
             ++wentBack;
             EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
-            EXPECT_EQ(found.size(), saved.size());
+            EXPECT_EQ(whole.size(), saved.size());
         } else {
             // What is still one JSON object is read as it stands, and the slots judge their own texts.
             EXPECT_EQ(said, "");
             if (cut) {
-                EXPECT_EQ(found.size(), saved.size());
+                EXPECT_EQ(whole.size(), saved.size());
             }
         }
 
@@ -89,11 +90,10 @@ TEST(DamagedStore, GoesBackToTheLastSaveAndTheNextSaveKeepsEverySlot) {
         ASSERT_TRUE(GameLogic::saveGame(slot, false));
         store.open(file);
         EXPECT_EQ(store.getInt(slot_format::key(slot, slot_format::kGold)), trial);
-        std::set<int> kept = intact();
-        kept.insert(slot);
-        std::set<int> expected = found;
-        expected.insert(slot);
-        ASSERT_EQ(kept, expected) << "the save into slot " << slot << " keeps every other slot that was read whole";
+        std::set<int> kept = wholeSlots(saved);
+        whole.erase(slot);
+        kept.erase(slot);
+        ASSERT_EQ(kept, whole) << "the save into slot " << slot << " keeps every other slot that was read whole";
     }
     EXPECT_GT(wentBack, count / 2);
 }
