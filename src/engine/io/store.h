@@ -30,10 +30,11 @@ public:
     /// store lives in memory only.
     ///
     /// The store holds a lock beside the file until it opens another, and under it clears what a write that was cut
-    /// short left behind. Throws StoreInUse, and lives in memory, when another process holds the lock. Each write
-    /// leaves a second copy beside the file: a file that cannot be parsed is set aside under another name, and the
-    /// copy read in its place. A file that cannot be read at all, or is no regular file, is left as it is, said once
-    /// on stderr, and then no write reaches the disk.
+    /// short left behind. Throws StoreInUse, and lives in memory, when another process holds the lock; a forked child
+    /// shares its parent's, but finds the file in use if it opens it again. Each write leaves a second copy beside the
+    /// file: a file that cannot be parsed is set aside under another name, and the copy read in its place, as it is
+    /// for a missing file. A file that cannot be read at all, or is no regular file, is left as it is, said once on
+    /// stderr, and then no write reaches the disk.
     void open(const std::filesystem::path& file);
 
     int getInt(const std::string& key, int fallback = 0) const;
