@@ -5,9 +5,6 @@
 #include <cstring>
 #include <memory>
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -39,25 +36,6 @@ std::string readFile(const std::filesystem::path& path) {
     while (const size_t count = std::fread(block, 1, sizeof block, file.get())) content.append(block, count);
     if (std::ferror(file.get())) throw FileError(path, std::strerror(errno));
     return content;
-}
-
-MappedFile::MappedFile(const std::filesystem::path& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) throw FileError(path, std::strerror(errno));
-    struct stat status {};
-    const bool isRead = fstat(file, &status) == 0;
-    if (isRead && status.st_size > 0) {
-        size_ = static_cast<size_t>(status.st_size);
-        start_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file, 0);
-    }
-    const int failure = errno;
-    close(file);
-    if (isRead && status.st_size == 0) throw FileError(path, "empty");
-    if (!isRead || start_ == MAP_FAILED) throw FileError(path, std::strerror(failure));
-}
-
-MappedFile::~MappedFile() {
-    munmap(start_, size_);
 }
 
 std::filesystem::path temporaryOf(const std::filesystem::path& file) {

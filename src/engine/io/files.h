@@ -17,23 +17,6 @@ public:
 /// The whole file. Throws FileError.
 std::string readFile(const std::filesystem::path& file);
 
-/// A file's content, read by the system only where it is looked at: of a large file that is read here and there, only
-/// those pages take memory, and the system may take them back. The file must not shrink while it is mapped.
-class MappedFile {
-public:
-    /// Throws FileError.
-    explicit MappedFile(const std::filesystem::path& file);
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    ~MappedFile();
-
-    std::string_view content() const { return {static_cast<const char*>(start_), size_}; }
-
-private:
-    void* start_ = nullptr;
-    size_t size_ = 0;
-};
-
 /// Where `replaceFile` writes the new content before it takes the file's place. A process that dies meanwhile leaves
 /// it behind.
 std::filesystem::path temporaryOf(const std::filesystem::path& file);
