@@ -38,3 +38,21 @@ done
 expect 1 "another copy of the game is running with the saves in $data" timeout 20 "$program" --data "$data"
 kill -TERM "$first" || { echo "the first copy did not play on" >&2 && exit 1; }
 wait "$first"
+
+# A display that goes away ends the game, which leaves its window to the system rather than wait on the dead display.
+# Whether destroying the window would wait depends on what the game was doing, hence three tries at other moments.
+for moment in 3 5 7; do
+    display=:$((100 + RANDOM % 800))
+    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+    server=$!
+    sleep 1
+    DISPLAY=$display SDL_AUDIODRIVER=dummy "$program" --data "$data/lost" 2>/dev/null &
+    lost=$!
+    DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --name '^Quorvalent$' >/dev/null
+    sleep "$moment"
+    kill "$server" && wait "$server"
+    timeout 10 tail --pid="$lost" -f /dev/null || {
+        kill -KILL "$lost"
+        echo "the game outlived its display by 10 s" >&2 && exit 1
+    }
+done

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -10,6 +12,20 @@ namespace engine {
 namespace {
 
 using Window = std::shared_ptr<SDL_Window>;
+
+/// Set once the process has begun to end. When the display is lost, Xlib ends the process itself, and destroying the
+/// window or its renderer then waits forever on the dead connection; the system takes both back with the process.
+std::atomic<bool> isProcessEnding = false;
+
+/// Registered after the director, so that it runs before the director lets go of its view.
+void leaveTheWindowToTheSystemAtExit() {
+    static const bool registered = std::atexit([] { isProcessEnding = true; }) == 0;
+    (void)registered;
+}
+
+void destroyWindow(SDL_Window* window) {
+    if (!isProcessEnding) SDL_DestroyWindow(window);
+}
 
 /// With no display SDL would settle for an invisible window, so it is told which drivers count.
 bool startVideo() {
@@ -36,7 +52,9 @@ std::shared_ptr<SDL_Renderer> createGpuRenderer(const Window& window) {
     if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
         Image::limitToRenderer(std::min(info.max_texture_width, info.max_texture_height));
     }
-    return {renderer, [window](SDL_Renderer* owned) { SDL_DestroyRenderer(owned); }};
+    return {renderer, [window](SDL_Renderer* owned) {
+                if (!isProcessEnding) SDL_DestroyRenderer(owned);
+            }};
 }
 
 void request(const ContextAttributes& attributes) {
@@ -143,12 +161,13 @@ private:
 
 std::unique_ptr<View> View::openWindow(const std::string& title, Size size, ContextAttributes attributes) {
     if (!startVideo()) throw std::runtime_error("there is no display to open a window on");
+    leaveTheWindowToTheSystemAtExit();
     request(attributes);
     const auto width = static_cast<int>(size.width);
     const auto height = static_cast<int>(size.height);
     const Window window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                          SDL_WINDOW_RESIZABLE),
-                        sdl::Deleter<SDL_DestroyWindow>{});
+                        destroyWindow);
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window.get(), width / 4, height / 4);
 
