@@ -1,10 +1,13 @@
 #include "engine/io/files.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -14,6 +17,22 @@ struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, Closer>;
+
+/// An open file descriptor, closed with its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    explicit operator bool() const { return descriptor_ >= 0; }
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
 
 bool writeDurably(const std::filesystem::path& path, std::string_view content) {
     const File file(std::fopen(path.c_str(), "wb"));
@@ -28,14 +47,31 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::string readFile(const std::filesystem::path& path) {
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file) throw FileError(path, std::strerror(errno));
+std::string readFile(const std::filesystem::path& path, size_t limit) {
+    // What is no regular file is never opened: opening a FIFO waits for a writer, and a device may do anything.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) throw FileError(path, std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) throw FileError(path, "not a regular file");
+    // O_NONBLOCK keeps the open from waiting should a FIFO take the file's place meanwhile.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file || fstat(file.get(), &status) != 0) throw FileError(path, std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) throw FileError(path, "not a regular file");
+    if (static_cast<uintmax_t>(status.st_size) > limit) {
+        throw FileError(path, "larger than " + std::to_string(limit) + " bytes");
+    }
     std::string content;
     char block[16384];
-    while (const size_t count = std::fread(block, 1, sizeof block, file.get())) content.append(block, count);
-    if (std::ferror(file.get())) throw FileError(path, std::strerror(errno));
-    return content;
+    while (true) {
+        const ssize_t count = ::read(file.get(), block, sizeof block);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw FileError(path, std::strerror(errno));
+        if (count == 0) return content;
+        // A file that grows while it is read is held to the limit all the same.
+        if (content.size() + static_cast<size_t>(count) > limit) {
+            throw FileError(path, "larger than " + std::to_string(limit) + " bytes");
+        }
+        content.append(block, static_cast<size_t>(count));
+    }
 }
 
 std::filesystem::path temporaryOf(const std::filesystem::path& file) {

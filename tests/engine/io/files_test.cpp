@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/paths.h"
 
@@ -22,10 +23,27 @@ TEST(ReadFile, HoldsTheWholeFileOverManyBlocks) {
     EXPECT_EQ(engine::readFile(file), content);
 }
 
-TEST(ReadFile, RefusesAMissingFileOrAFolder) {
+TEST(ReadFile, RefusesAMissingFileAFolderOrAFifoWithoutWaiting) {
     const support::TempDir folder;
+    const std::filesystem::path fifo = folder.path() / "dialog.plist";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+
     EXPECT_THROW(engine::readFile(folder.path() / "missing"), engine::FileError);
     EXPECT_THROW(engine::readFile(folder.path()), engine::FileError);
+    // Opening a FIFO for reading waits for a writer; this one has none, so only a read that never opens it returns.
+    EXPECT_THROW(engine::readFile(fifo), engine::FileError);
+}
+
+TEST(ReadFile, RefusesAFileOverItsLimitWithoutReadingIt) {
+    const support::TempDir folder;
+    const std::filesystem::path file = folder.path() / "store.json";
+    write(file, "{}");
+    // A sparse file of 3 GB: reading it whole would take 3 GB of memory.
+    std::filesystem::resize_file(file, 3ULL << 30);
+
+    EXPECT_THROW(engine::readFile(file, 1 << 20), engine::FileError);
+    std::filesystem::resize_file(file, 2);
+    EXPECT_EQ(engine::readFile(file, 2), "{}");
 }
 
 }  // namespace
