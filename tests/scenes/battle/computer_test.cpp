@@ -103,9 +103,6 @@ TEST_F(PlansTest, MarcherBesideAGoalThatAnotherHoldsStandsDownOnlyForThePass) {
     const Plan orders = planStrategy(enemy, kOrdersPass, kBoard);
     EXPECT_FALSE(orders.holdsGround);
     EXPECT_TRUE(orders.moveTo == kNone || orders.moveTo == tileOf(enemy));
-
-    const int foe = add({.tile = at(-10)});
-    EXPECT_LT(stepsBetween(planStrategy(enemy, kAdvancePass, kBoard).moveTo, tileOf(foe)), 10);
 }
 
 TEST_F(PlansTest, LoneCommanderHuntsTheMostWoundedButAHealerGoesWhereItIsNeeded) {
@@ -138,6 +135,21 @@ TEST_F(ComputerTest, EverySideTakesItsTurnButThePlayersLeaderlessTroopsStayPut) 
     for (int tag : {hero + 1, ally, ally + 1, enemy, enemy + 1}) EXPECT_TRUE(hasMoved(tag)) << tag;
     for (int tag : {hero, stray}) EXPECT_FALSE(hasMoved(tag)) << tag;
     EXPECT_LT(field(target, PROP_HP), before[target - kFirstTag][PROP_HP]);
+}
+
+TEST_F(ComputerTest, MarcherBesideAGoalThatAnotherHoldsIsSentOnInTheAdvancePass) {
+    const int foe = add({.tile = at(-10)});
+    const int marcher = add({.side = FACTION_ENEMY, .tile = at(0), .num = CLASS_ROGUE, .order = OBJECTIVE_MARCH});
+    field(marcher, PROP_TARGET) = tileOf(addSleeper(at(1)));
+    const auto stepsToFoe = [&] { return GameLogic::getManhattan2(kBoard.width, tileOf(marcher), tileOf(foe)); };
+    const int before = stepsToFoe();
+    start();
+    endTurn();
+    ASSERT_TRUE(driver.waitForPlayer());
+
+    // With its goal taken and the foe beyond its reach, only the advance pass can send it towards the foe.
+    EXPECT_EQ(GameLogic::get_TN(), 2);
+    EXPECT_LT(stepsToFoe(), before);
 }
 
 TEST_F(ComputerTest, ActionThatCannotStartStillHandsOn) {
