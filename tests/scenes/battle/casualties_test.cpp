@@ -70,6 +70,29 @@ TEST_F(CasualtiesTest, FallenFoeThatIsStillOnTheMapCannotBeAttacked) {
     EXPECT_EQ(field(hero, PROP_ACT), 0);
 }
 
+TEST_F(CasualtiesTest, FallenFoeThatIsStillOnTheMapCanCentreAnAreaSpellButNotBeTheTargetOfOne) {
+    game().proMagic[CLASS_WIZARD] = {{SPELL_INFERNO, 1}, {SPELL_METEOR, 1}};
+    const int caster = add({.tile = at(0), .num = CLASS_WIZARD, .role = ROLE_ELWIN, .level = 9});
+    field(caster, PROP_MP) = 30;
+    const int giant = addSleeper(at(2));
+    field(giant, PROP_HP) = 200;
+    start();
+    field(giant, PROP_HP) = 0;
+    chooseSpell(caster, SPELL_INFERNO);
+    driver.tapTile(tileOf(giant));
+    EXPECT_TRUE(heard(SOUND_REFUSED));
+    EXPECT_EQ(game().targetRef, battle::kNone);
+
+    // A meteor is aimed at the ground, whoever lies there.
+    press("undo");
+    driver.tap("magicInfo", SPELL_METEOR);
+    driver.tapTile(tileOf(giant));
+    ASSERT_FALSE(heard(SOUND_REFUSED));
+    press("confirm");
+    ASSERT_TRUE(driver.waitForPlayer());
+    EXPECT_EQ(GameLogic::getTerrainByGid(at(2)), TERRAIN_HOLLOW) << "the meteor's crater";
+}
+
 TEST_F(CasualtiesTest, MapAndSettingsWaitForAClassListThatIsDue) {
     const int veteran = addVeteran(at(0));
     const int foe = addSleeper(at(1));
