@@ -215,8 +215,10 @@ SDL_Texture* Texture::upload(const std::shared_ptr<SDL_Renderer>& renderer) {
 }
 
 SDL_Texture* Texture::uploadPiece(const std::shared_ptr<SDL_Renderer>& renderer, const PixelRect& piece) {
-    if (image_.pixels.empty() || piece.empty() || piece.intersection({0, 0, image_.width, image_.height}) != piece)
-        return nullptr;
+    const PixelRect whole{0, 0, image_.width, image_.height};
+    if (image_.pixels.empty() || piece.empty() || piece.intersection(whole) != piece) return nullptr;
+    // A piece that is the whole picture, such as a portrait shown smaller, moves there rather than be held twice.
+    if (piece == whole) return upload(renderer);
     if (piecesFor_ != renderer.get()) pieces_.clear();
     piecesFor_ = renderer.get();
     std::shared_ptr<SDL_Texture>& uploaded = pieces_[{piece.x, piece.y, piece.width, piece.height}];
@@ -227,6 +229,16 @@ SDL_Texture* Texture::uploadPiece(const std::shared_ptr<SDL_Renderer>& renderer,
                               image_.width * sdl::kBytesPerPixel);
     }
     return uploaded.get();
+}
+
+size_t Texture::bytesHeld() const {
+    const auto bytes = [](int width, int height) { return static_cast<size_t>(width) * height * sdl::kBytesPerPixel; };
+    size_t held = image_.pixels.size() * sizeof(uint32_t);
+    if (uploaded_) held += bytes(static_cast<int>(size_.width), static_cast<int>(size_.height));
+    for (const auto& [piece, uploaded] : pieces_) {
+        if (uploaded) held += bytes(std::get<2>(piece), std::get<3>(piece));
+    }
+    return held;
 }
 
 PixelArea<const uint32_t> Texture::pixelsOnSoftware(const std::shared_ptr<SDL_Renderer>& renderer) {

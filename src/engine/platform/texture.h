@@ -64,11 +64,13 @@ public:
     /// The renderer's copy, or null when it cannot hold one.
     SDL_Texture* upload(const std::shared_ptr<SDL_Renderer>& renderer);
     /// The renderer's copy of one piece alone, kept for the next time, while the texture's own pixels have not moved
-    /// there; null once they have.
+    /// there; null once they have. A piece that is the whole picture moves them there instead.
     SDL_Texture* uploadPiece(const std::shared_ptr<SDL_Renderer>& renderer, const PixelRect& piece);
     /// The pixels that SDL's software renderer draws from, as it holds them: the texture's own until they have moved
     /// there, and nothing once they have moved to another renderer.
     PixelArea<const uint32_t> pixelsOnSoftware(const std::shared_ptr<SDL_Renderer>& renderer);
+    /// The bytes of pixels held for the picture: its own and those of the renderer's copies.
+    size_t bytesHeld() const;
 
 private:
     Image image_;

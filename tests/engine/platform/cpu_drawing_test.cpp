@@ -162,4 +162,50 @@ TEST(CpuDrawing, KeepsWhatLiesUnderAShakeAndDrawsOnlyWhatChanged) {
     }
 }
 
+TEST(CpuDrawing, HoldsAPictureShownSmallerOrTurnedOnceAndAPieceOfItBesideIt) {
+    constexpr int kWidth = 12, kHeight = 10;
+    constexpr size_t kPixelBytes = 4, kWholeBytes = kWidth * kHeight * kPixelBytes;
+    std::minstd_rand random(5);
+    const Transform halved{{0.5f, 0}, {0, -0.5f}, {10, 30}};
+    struct Case {
+        const char* what;
+        PixelRect source;
+        Transform transform;
+        size_t held;
+    };
+    // SDL reduces or turns a piece by itself, so the piece gets a copy of its own; the whole picture has no need of
+    // one, and moves to SDL.
+    const Case cases[] = {
+        {"whole, reduced", {0, 0, kWidth, kHeight}, halved, kWholeBytes},
+        {"whole, turned",
+         {0, 0, kWidth, kHeight},
+         Transform{{1, 0}, {0, -1}, {30, 5}} * Transform{{0, 1}, {-1, 0}, {}},
+         kWholeBytes},
+        {"a piece, reduced", {2, 1, 8, 6}, halved, kWholeBytes + 8 * 6 * kPixelBytes},
+    };
+    for (const auto& [what, source, transform, held] : cases) {
+        Image image = Image::blank(kWidth, kHeight);
+        for (uint32_t& pixel : image.pixels) pixel = 0xff000000 | (random() & 0xffffff);
+        // SDL, drawing all, would move the pixels of the picture it shares with the processor: it gets a twin.
+        const auto picture = std::make_shared<Texture>(image), twin = std::make_shared<Texture>(image);
+        Renderer direct = Renderer::software();
+        Renderer throughSdl = Renderer::software(true);
+        const auto draw = [&](const auto& show) {
+            Canvas mine(kScreen), sdl(kScreen);
+            show(mine, picture);
+            show(sdl, twin);
+            direct.render(mine, kScreen);
+            throughSdl.render(sdl, kScreen);
+            EXPECT_EQ(direct.read().pixels, throughSdl.read().pixels) << what;
+        };
+        draw([&](Canvas& frame, const std::shared_ptr<Texture>& shown) {
+            frame.draw(shown, source.toRect(), transform,
+                       {0, 0, static_cast<float>(source.width), static_cast<float>(source.height)}, {kWhite});
+        });
+        EXPECT_EQ(picture->bytesHeld(), held) << what;
+        // Then at its own size, as a portrait that grows back, drawn from wherever its pixels went.
+        draw([](Canvas& frame, const std::shared_ptr<Texture>& shown) { frame.stamp(shown, {40, 20}, {kWhite}); });
+    }
+}
+
 }  // namespace
