@@ -1,6 +1,7 @@
 #include "engine/io/store.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -62,23 +63,21 @@ struct Reading {
     enum State { kAbsent, kRead, kDamaged, kUnreadable };
     State state = kAbsent;
     Store::Values values;
-    std::string reason;  ///< why an unreadable file cannot be read
+    std::string reason;  ///< why an unreadable file cannot be read, or what damages one that is not read
 };
 
 Reading readStoreFile(const fs::path& file) {
-    // What is not a regular file is never opened: a FIFO or a device could keep the game waiting before its window.
-    struct stat status {};
-    if (stat(file.c_str(), &status) != 0) {
-        if (errno == ENOENT) return {};
-        return {.state = Reading::kUnreadable, .reason = FileError(file, std::strerror(errno)).what()};
-    }
-    if (!S_ISREG(status.st_mode))
-        return {.state = Reading::kUnreadable, .reason = file.string() + ": not a regular file"};
     try {
-        std::optional<Store::Values> values = parse(readFile(file));
+        std::optional<Store::Values> values = parse(readFile(file, Store::kLargestFile));
         if (!values) return {.state = Reading::kDamaged};
         return {.state = Reading::kRead, .values = std::move(*values)};
     } catch (const FileError& error) {
+        // readFile opens no FIFO nor device, and reads nothing of a file over the limit.
+        struct stat status {};
+        if (stat(file.c_str(), &status) != 0 && errno == ENOENT) return {};
+        if (S_ISREG(status.st_mode) && static_cast<uintmax_t>(status.st_size) > Store::kLargestFile) {
+            return {.state = Reading::kDamaged, .reason = "larger than any store the game writes"};
+        }
         return {.state = Reading::kUnreadable, .reason = error.what()};
     }
 }
@@ -90,6 +89,47 @@ std::string setAside(const fs::path& file) {
     for (int n = 2; fs::exists(name, error); ++n) name = file.string() + ".damaged" + std::to_string(n);
     fs::rename(file, name, error);
     return error ? "and cannot be set aside: " + error.message() : "and kept as " + name;
+}
+
+/// The lock file, opened, or -1 and why not. What is no regular file is never opened: a FIFO would keep the game
+/// waiting before its window, and a link could have the lock made anywhere.
+int openLock(const fs::path& lockFile, std::string& why) {
+    struct stat status {};
+    if (lstat(lockFile.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        why = S_ISLNK(status.st_mode) ? "a symbolic link" : "not a regular file";
+        return -1;
+    }
+    // Should anything take the lock's place meanwhile, these flags keep the open from waiting or following it.
+    const int lock = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
+    if (lock < 0) {
+        why = errno == ELOOP ? "a symbolic link" : std::strerror(errno);
+        return -1;
+    }
+    if (fstat(lock, &status) == 0 && S_ISREG(status.st_mode)) return lock;
+    why = "not a regular file";
+    close(lock);
+    return -1;
+}
+
+/// Only a write cut short by the death of its process leaves the writer's temporary files, as nobody else writes
+/// here; whatever else holds their names would make every save fail. A link goes, and never what it points to.
+void clearTemporaries(const fs::path& file) {
+    for (const fs::path& written : {file, secondCopyOf(file)}) {
+        std::error_code error;
+        fs::remove_all(temporaryOf(written), error);
+        if (error) {
+            log::warn("Cannot clear " + temporaryOf(written).string() + ": " + error.message() +
+                      "; no save can be written while it is there");
+        }
+    }
+}
+
+/// A limit on the size of files then makes a save fail, as a full disk does, rather than end the game.
+void failWritesOverTheSizeLimit() {
+    struct sigaction action {};
+    if (sigaction(SIGXFSZ, nullptr, &action) == 0 && !(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_DFL) {
+        signal(SIGXFSZ, SIG_IGN);
+    }
 }
 
 void keepSecondCopy(const fs::path& file, std::string_view text) {
@@ -129,6 +169,7 @@ void Store::open(const fs::path& file) {
         settled_ = onDisk_ = handedOver_;
     }
     if (file.empty()) return;
+    failWritesOverTheSizeLimit();
     takeLock(file);
     file_ = file;
     values_ = load(file);
@@ -140,21 +181,20 @@ void Store::takeLock(const fs::path& file) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     const fs::path lockFile = lockOf(file);
-    lock_ = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) == 0) {
-        // Only a write cut short by the death of its process leaves its temporary file, as nobody else writes here.
-        for (const fs::path& written : {file, secondCopyOf(file)}) unlink(temporaryOf(written).c_str());
+    std::string why;
+    lock_ = openLock(lockFile, why);
+    if (lock_ < 0) {
+        log::warn("Cannot lock " + lockFile.string() + ": " + why + "; nothing will be saved");
+        writable_ = false;
         return;
     }
+    if (flock(lock_, LOCK_EX | LOCK_NB) == 0) return clearTemporaries(file);
     const int failure = errno;
-    const bool made = lock_ >= 0;
     dropLock();
     if (failure == EWOULDBLOCK) throw StoreInUse(file);
-    const std::string news = "Cannot lock " + lockFile.string() + ": " + std::strerror(failure);
     // A folder that can hold the lock but knows no locks is written as it always was, unguarded.
-    if (made) return log::warn(news + "; a second copy of the game would not be noticed");
-    log::warn(news + "; nothing will be saved");
-    writable_ = false;
+    log::warn("Cannot lock " + lockFile.string() + ": " + std::strerror(failure) +
+              "; a second copy of the game would not be noticed");
 }
 
 void Store::dropLock() {
@@ -165,24 +205,29 @@ void Store::dropLock() {
 Store::Values Store::load(const fs::path& file) {
     Reading store = readStoreFile(file);
     if (store.state == Reading::kRead) return std::move(store.values);
-    if (store.state == Reading::kUnreadable) {
-        log::warn("Cannot read the settings and saves in " + store.reason + "; nothing will be saved");
-        writable_ = false;
-        return {};
-    }
+    if (store.state == Reading::kUnreadable) return outOfReach("Cannot read the settings and saves in " + store.reason);
     const fs::path copyFile = secondCopyOf(file);
     Reading copy = readStoreFile(copyFile);
     if (store.state == Reading::kAbsent && copy.state == Reading::kAbsent) return {};
 
     std::string news = "The settings and saves in " + file.string() +
-                       (store.state == Reading::kDamaged ? " are damaged, " + setAside(file) : " are missing");
+                       (store.state == Reading::kDamaged ? " are damaged" : " are missing");
+    if (!store.reason.empty()) news += ", " + store.reason;
+    // The copy may be all that is left of every slot, and the next save would write over it.
+    if (copy.state == Reading::kUnreadable) return outOfReach(news + "; their copy cannot be read: " + copy.reason);
+    if (store.state == Reading::kDamaged) news += ", " + setAside(file);
     if (copy.state == Reading::kRead) {
         log::warn(news + "; going back to their copy of the last save, " + copyFile.string());
         return std::move(copy.values);
     }
     if (copy.state == Reading::kDamaged) news += "; their copy is damaged too, " + setAside(copyFile);
-    if (copy.state == Reading::kUnreadable) news += "; their copy cannot be read: " + copy.reason;
     log::warn(news + "; starting with defaults");
+    return {};
+}
+
+Store::Values Store::outOfReach(const std::string& news) {
+    log::warn(news + "; nothing will be saved");
+    writable_ = false;
     return {};
 }
 

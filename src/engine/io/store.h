@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -23,18 +24,24 @@ public:
 /// not. Use it from one thread; a process that forks has the file written first, and the child starts idle.
 class Store {
 public:
+    /// Far above the largest store the game writes, under 400 KB even with every slot holding one of the busiest
+    /// battles: a larger file is damage, and is never read.
+    static constexpr size_t kLargestFile = 16 << 20;
+
     static Store& getInstance();
     ~Store();
 
     /// Waits for the writer, drops all values and reads those of the file, if there is one. With an empty path the
     /// store lives in memory only.
     ///
-    /// The store holds a lock beside the file until it opens another, and under it clears what a write that was cut
-    /// short left behind. Throws StoreInUse, and lives in memory, when another process holds the lock; a forked child
-    /// shares its parent's, but finds the file in use if it opens it again. Each write leaves a second copy beside the
-    /// file: a file that cannot be parsed is set aside under another name, and the copy read in its place, as it is
-    /// for a missing file. A file that cannot be read at all, or is no regular file, is left as it is, said once on
-    /// stderr, and then no write reaches the disk.
+    /// The store holds a lock beside the file until it opens another, and under it clears whatever holds the names
+    /// of the writer's temporary files. Throws StoreInUse, and lives in memory, when another process holds the lock; a
+    /// forked child shares its parent's, but finds the file in use if it opens it again. Each write leaves a second
+    /// copy beside the file: a file that cannot be parsed, or is over kLargestFile, is set aside under another name,
+    /// and the copy read in its place, as it is for a missing file. A file that cannot be read at all, or is no regular
+    /// file, is left as it is, said once on stderr, and then no write reaches the disk; so it is when the copy is
+    /// needed and cannot be read, or the lock is no regular file. From then on a limit on the size of files makes a
+    /// write fail rather than end the process.
     void open(const std::filesystem::path& file);
 
     int getInt(const std::string& key, int fallback = 0) const;
@@ -72,6 +79,8 @@ private:
     void dropLock();
     /// The values of the file, or of its second copy when it is damaged or missing.
     Values load(const std::filesystem::path& file);
+    /// Says the news, why nothing will be saved, and leaves the store unable to write.
+    Values outOfReach(const std::string& news);
     /// The writer's thread: it writes the newest copy until none is waiting.
     void write();
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,6 +127,8 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheCopyOfTheLastSaveReadInstead) {
         {good + "}", ".damaged4"},
         {"[1]", ".damaged5"},
         {std::string(5000, '['), ".damaged6"},
+        // Whole but for its size, which no store the game writes comes near.
+        {"{\"gold\": 2}" + std::string(Store::kLargestFile, ' '), ".damaged7"},
     };
     int added = 0;
     for (const auto& [damage, suffix] : cases) {
@@ -181,11 +185,14 @@ TEST_F(StoreTest, WithoutAGoodCopyADamagedFileGivesDefaults) {
 TEST_F(StoreTest, WhatCannotBeReadIsSaidOnceLeftAloneAndNotWritten) {
     namespace fs = std::filesystem;
     const fs::path data = folder.path() / "data";
+    const fs::path elsewhere = folder.path() / "elsewhere";
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
         {"a folder", [&] { fs::create_directories(file / "inside"); }},
         {"a device that never ends", [&] { fs::create_symlink("/dev/zero", file); }},
         {"a lock that cannot be made", [&] { fs::create_directories(file.string() + ".lock"); }},
+        {"a lock that is a FIFO", [&] { ASSERT_EQ(mkfifo((file.string() + ".lock").c_str(), 0644), 0); }},
+        {"a lock that links out of the folder", [&] { fs::create_symlink(elsewhere, file.string() + ".lock"); }},
     };
     for (const auto& [what, make] : cases) {
         SCOPED_TRACE(what);
@@ -205,32 +212,71 @@ TEST_F(StoreTest, WhatCannotBeReadIsSaidOnceLeftAloneAndNotWritten) {
         EXPECT_EQ(store.written(copy), false);
         EXPECT_EQ(fs::symlink_status(file).type(), before);
         for (const char* left : {".damaged", ".bak", ".tmp"}) EXPECT_FALSE(fs::exists(file.string() + left)) << left;
+        EXPECT_FALSE(fs::exists(elsewhere));
     }
 }
 
 TEST_F(StoreTest, AFileThatMayNotBeReadIsLeftAloneAndNotWritten) {
+    namespace fs = std::filesystem;
     store.setInt("gold", 1);
     store.flush();
     ASSERT_TRUE(store.finish());
-    const std::string before = engine::readFile(file);
-    chmod(file.c_str(), 0);
+    const std::string good = engine::readFile(file);
+    const fs::path copyFile = file.string() + ".bak";
     // Root reads any file, so the one who tries is nobody.
     const bool asNobody = geteuid() == 0;
     if (asNobody) {
         chmod(folder.path().c_str(), 0777);
         chmod(file.parent_path().c_str(), 0777);
     }
+    // The copy of a file that is missing or damaged may be all that is left of the slots.
+    const struct {
+        const char* what;
+        fs::path unreadable;
+        std::optional<std::string> stored;
+    } cases[] = {
+        {"the file", file, good},
+        {"the copy of a missing file", copyFile, std::nullopt},
+        {"the copy of a damaged file", copyFile, "{\"gold\": "},
+    };
+    for (const auto& [what, unreadable, stored] : cases) {
+        SCOPED_TRACE(what);
+        store.open({});
+        fs::remove(file);
+        if (stored) folder.write("data/store.json", *stored);
+        folder.write("data/store.json.bak", good);
+        chmod(unreadable.c_str(), 0);
+        const auto child = [&] {
+            if (asNobody && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
+            store.open(file);
+            store.setInt("gold", 2);
+            store.flush();
+            if (store.finish() || fs::exists(file.string() + ".damaged")) _exit(1);
+            _exit(0);
+        };
+        EXPECT_EXIT(child(), testing::ExitedWithCode(0),
+                    unreadable.filename().string() + ": Permission denied; nothing will be saved\n$");
+        chmod(unreadable.c_str(), 0644);
+        EXPECT_EQ(engine::readFile(unreadable), good);
+        EXPECT_EQ(fs::exists(file) ? std::optional(engine::readFile(file)) : std::nullopt, stored);
+    }
+}
+
+TEST_F(StoreTest, ASaveOverTheLimitOnFileSizesFailsAsOnAFullDisk) {
+    store.setInt("gold", 1);
+    store.flush();
+    ASSERT_TRUE(store.finish());
+    const std::string before = engine::readFile(file);
     store.open({});
     const auto child = [&] {
-        if (asNobody && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
+        const rlimit limit{.rlim_cur = 4096, .rlim_max = 4096};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
         store.open(file);
-        store.setInt("gold", 2);
-        store.flush();
-        if (store.finish() || std::filesystem::exists(file.string() + ".damaged")) _exit(1);
-        _exit(0);
+        store.setString("units", std::string(10'000, 'x'));
+        const long copy = store.flush();
+        _exit(!store.finish() && store.written(copy) == false ? 0 : 1);
     };
-    EXPECT_EXIT(child(), testing::ExitedWithCode(0), "store.json: Permission denied");
-    chmod(file.c_str(), 0644);
+    EXPECT_EXIT(child(), testing::ExitedWithCode(0), "store.json: File too large");
     EXPECT_EQ(engine::readFile(file), before);
 }
 
@@ -263,16 +309,48 @@ TEST_F(StoreTest, ASecondProcessFindsTheStoreInUseAndWritesNothing) {
     EXPECT_EXIT(afterTheFirst(), testing::ExitedWithCode(0), "");
 }
 
-TEST_F(StoreTest, WhatAWriteCutShortLeftIsClearedAtOpen) {
+TEST_F(StoreTest, WhatHoldsTheNamesOfTheWritersFilesIsClearedAtOpen) {
+    namespace fs = std::filesystem;
     store.setInt("gold", 1);
     store.flush();
     ASSERT_TRUE(store.finish());
-    folder.write("data/store.json.tmp", std::string(100'000, ' '));
-    folder.write("data/store.json.bak.tmp", "{");
-    EXPECT_EQ(opened(), "");
-    EXPECT_EQ(store.getInt("gold"), 1);
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".bak.tmp"));
+    const fs::path temporary = file.string() + ".tmp";
+    const fs::path copyTemporary = file.string() + ".bak.tmp";
+    const fs::path elsewhere = folder.write("elsewhere/kept", "kept").parent_path();
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"what a write cut short left",
+         [&] {
+             folder.write("data/store.json.tmp", std::string(100'000, ' '));
+             folder.write("data/store.json.bak.tmp", "{");
+         }},
+        {"folder trees",
+         [&] {
+             fs::create_directories(temporary / "empty");
+             folder.write("data/store.json.bak.tmp/a/b", "{");
+         }},
+        {"links out of the folder",
+         [&] {
+             fs::create_directory_symlink(elsewhere, temporary);
+             fs::create_directories(copyTemporary);
+             fs::create_directory_symlink(elsewhere, copyTemporary / "link");
+         }},
+        {"FIFOs",
+         [&] {
+             ASSERT_EQ(mkfifo(temporary.c_str(), 0644), 0);
+             ASSERT_EQ(mkfifo(copyTemporary.c_str(), 0644), 0);
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        store.open({});
+        make();
+        EXPECT_EQ(opened(), "");
+        EXPECT_EQ(store.getInt("gold"), 1);
+        for (const fs::path& left : {temporary, copyTemporary}) EXPECT_FALSE(fs::exists(fs::symlink_status(left)));
+        EXPECT_EQ(engine::readFile(elsewhere / "kept"), "kept");
+        store.flush();
+        EXPECT_TRUE(store.finish());
+    }
 }
 
 }  // namespace
