@@ -14,7 +14,12 @@ bool play(const std::string& pack, const std::string& data) {
     try {
         if (!folders::holdsPack(pack)) throw std::runtime_error("there is no asset pack in " + pack);
         engine::assets::setRoot(pack);
-        engine::Store::getInstance().open(folders::storeFile(data));
+        if (data.empty()) {
+            engine::log::warn(
+                "quorvalent: there is no home folder to keep the settings and saves in, so nothing will "
+                "be saved; --data DIR keeps them in DIR");
+        }
+        engine::Store::getInstance().open(data.empty() ? std::filesystem::path() : folders::storeFile(data));
         return GameApplication::start()->run();
     } catch (const engine::StoreInUse&) {
         // Two copies would each write their own saves over the other's; the one that came first plays on.
@@ -38,6 +43,11 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     options.set_version_flag("--version", "Quorvalent " VERSION);
     CLI11_PARSE(options, argc, argv);
+    // An empty name would keep the saves in whatever folder the game was started from.
+    if (options.count("--data") > 0 && data.empty()) {
+        engine::log::warn("quorvalent: --data needs the name of a folder");
+        return EXIT_FAILURE;
+    }
 
     const bool played = play(pack, data);
     engine::Store::getInstance().finish();
