@@ -104,6 +104,22 @@ TileMapFile::Layer readLayer(const pugi::xml_node& element, size_t count) {
     return layer;
 }
 
+/// The number of tiles that the set gives, or else that its picture's size holds; 0 when neither is said.
+int countTiles(const pugi::xml_node& element, const TileMapFile::TileSet& set) {
+    if (element.attribute("tilecount")) return readInt(element, "tilecount", 1, kMaxGid - set.firstGid + 1);
+    const pugi::xml_node image = element.child("image");
+    if (!image.attribute("width") || !image.attribute("height")) return 0;
+    const auto fitting = [&](const char* side, int tileSide) {
+        const int count =
+            (readInt(image, side, 1, kMaxSide * kMaxSide) - 2 * set.margin + set.spacing) / (tileSide + set.spacing);
+        if (count < 1) throw Damage{"a tile set's picture holds no whole tile"};
+        return int64_t{count};
+    };
+    const int64_t count = fitting("width", set.tileWidth) * fitting("height", set.tileHeight);
+    if (count > kMaxGid - set.firstGid + 1) throw Damage{"a tile set's picture holds too many tiles"};
+    return static_cast<int>(count);
+}
+
 void readTileSet(TileMapFile& map, pugi::xml_node element, std::string name) {
     const int firstGid = readInt(element, "firstgid", 1, kMaxGid);
     pugi::xml_document external;
@@ -111,15 +127,31 @@ void readTileSet(TileMapFile& map, pugi::xml_node element, std::string name) {
         name = assets::beside(name, source.as_string());
         element = readXml(external, assets::path(name), "tileset");
     }
-    map.tileSets.push_back({firstGid, readInt(element, "tilewidth", 1, kMaxSide),
-                            readInt(element, "tileheight", 1, kMaxSide), readInt(element, "margin", 0, kMaxSide),
-                            readInt(element, "spacing", 0, kMaxSide),
-                            assets::beside(name, element.child("image").attribute("source").as_string())});
+    TileMapFile::TileSet& set = map.tileSets.emplace_back(TileMapFile::TileSet{
+        firstGid, readInt(element, "tilewidth", 1, kMaxSide), readInt(element, "tileheight", 1, kMaxSide),
+        readInt(element, "margin", 0, kMaxSide), readInt(element, "spacing", 0, kMaxSide), 0,
+        assets::beside(name, element.child("image").attribute("source").as_string())});
+    set.tileCount = countTiles(element, set);
     for (const pugi::xml_node& tile : element.children("tile")) {
-        auto& properties = map.tileProperties[firstGid + readInt(tile, "id", 0, kMaxGid)];
+        const int lastId = set.tileCount > 0 ? set.tileCount - 1 : kMaxGid - firstGid;
+        auto& properties = map.tileProperties[firstGid + readInt(tile, "id", 0, lastId)];
         for (const pugi::xml_node& property : tile.child("properties").children("property")) {
             properties[property.attribute("name").as_string()] = property.attribute("value").as_string();
         }
+    }
+}
+
+/// A cell shows nothing (0) or a tile of a set: a tile beyond them all could only be drawn from another picture.
+void refuseStrayCells(const TileMapFile& map, const TileMapFile::Layer& layer) {
+    for (size_t cell = 0; cell < layer.cells.size(); ++cell) {
+        const auto gid = static_cast<int>(layer.cells[cell] & TileMapFile::kGidMask);
+        const auto next = std::ranges::upper_bound(map.tileSets, gid, {}, &TileMapFile::TileSet::firstGid);
+        const auto holds = [&](const TileMapFile::TileSet& set) {
+            return set.tileCount == 0 || gid < set.firstGid + set.tileCount;
+        };
+        if (gid == 0 || (next != map.tileSets.begin() && holds(next[-1]))) continue;
+        throw Damage{"cell " + std::to_string(cell + 1) + " of the layer \"" + layer.name + "\" shows tile " +
+                     std::to_string(gid) + ", which no tile set holds"};
     }
 }
 
@@ -131,8 +163,16 @@ TileMapFile readMap(const pugi::xml_node& root, const std::string& name) {
                     readInt(root, "tilewidth", 1, kMaxSide), readInt(root, "tileheight", 1, kMaxSide)};
     for (const pugi::xml_node& element : root.children("tileset")) readTileSet(map, element, name);
     std::ranges::stable_sort(map.tileSets, {}, &TileMapFile::TileSet::firstGid);
+    for (size_t i = 1; i < map.tileSets.size(); ++i) {
+        const TileMapFile::TileSet& before = map.tileSets[i - 1];
+        if (before.firstGid + before.tileCount > map.tileSets[i].firstGid ||
+            before.firstGid == map.tileSets[i].firstGid) {
+            throw Damage{"two tile sets overlap"};
+        }
+    }
     for (const pugi::xml_node& element : root.children("layer")) {
         map.layers.push_back(readLayer(element, static_cast<size_t>(map.width) * map.height));
+        refuseStrayCells(map, map.layers.back());
     }
     return map;
 }

@@ -22,6 +22,9 @@ struct TileMapFile {
         int tileHeight = 0;
         int margin = 0;
         int spacing = 0;
+        /// Its GIDs run from `firstGid` to `firstGid + tileCount - 1`. A set that says nothing of its size and
+        /// that of its picture has 0, and holds all the GIDs up to the next set's.
+        int tileCount = 0;
         std::string image;  ///< an asset name
     };
 
@@ -32,7 +35,8 @@ struct TileMapFile {
         std::vector<uint32_t> cells;  ///< row by row from the top left; 0 is empty
     };
 
-    /// Reads an asset such as "map/Stage1-1.tmx". Throws FileError when it is missing or damaged.
+    /// Reads an asset such as "map/Stage1-1.tmx". Throws FileError when it is missing or damaged, which includes a
+    /// cell whose tile no tile set holds, and tile sets whose GIDs overlap.
     static TileMapFile load(const std::string& name);
 
     /// A property of the tile-set tile with that GID, when it is there and is a whole number.

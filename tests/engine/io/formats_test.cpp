@@ -15,14 +15,21 @@ class FormatsTest : public Test {
 protected:
     FormatsTest() { assets::setRoot(pack.path()); }
 
-    TileMapFile loadMap(const std::string& data, const std::string& size = R"(width="2" height="2")") {
-        pack.write("sets/set.tsx", R"(<tileset tilewidth="8" tileheight="8"><image source="set.png"/>
+    /// A map of one external tile set, of four tiles unless `setHead` (its count and picture) says otherwise, and
+    /// perhaps other sets.
+    TileMapFile loadMap(const std::string& data, const std::string& size = R"(width="2" height="2")",
+                        const std::string& setHead = counted(4), const std::string& otherSets = "") {
+        pack.write("sets/set.tsx", R"(<tileset tilewidth="8" tileheight="8" )" + setHead + R"(
             <tile id="1"><properties><property name="TERRAIN" value="20"/><property name="N" value="2x"/></properties>
             </tile></tileset>)");
         pack.write("map/a.tmx", "<map " + size + R"( tilewidth="8" tileheight="8">
-            <tileset firstgid="1" source="../sets/set.tsx"/><layer>)" +
-                                    data + "</layer></map>");
+            <tileset firstgid="1" source="../sets/set.tsx"/>)" +
+                                    otherSets + "<layer name='ground'>" + data + "</layer></map>");
         return TileMapFile::load("map/a.tmx");
+    }
+
+    static std::string counted(int count) {
+        return "tilecount=\"" + std::to_string(count) + "\"><image source=\"set.png\"/>";
     }
 
     support::TempDir pack;
@@ -59,6 +66,46 @@ TEST_F(FormatsTest, ADamagedMapIsAnErrorThatNamesTheFile) {
     }
     EXPECT_THAT([&] { loadMap("", R"(width="2000000" height="-1")"); }, namesTheFile);
     EXPECT_THAT([&] { TileMapFile::load("absent/a.tmx"); }, namesTheFile);
+}
+
+TEST_F(FormatsTest, AMapIsRefusedForATileThatNoTileSetHolds) {
+    const std::string kTwoSets = R"(<tileset firstgid="9" tilewidth="8" tileheight="8" tilecount="2"/>)";
+    const std::string kOverlapping = R"(<tileset firstgid="4" tilewidth="8" tileheight="8" tilecount="2"/>)";
+    const struct {
+        std::string cells, setHead, otherSets, message;
+    } kCases[] = {
+        {"1,2,0,5", counted(4), "", "cell 4 of the layer \"ground\" shows tile 5, which no tile set holds"},
+        {"1,2,0,99999", counted(4), "", "shows tile 99999, which no tile set holds"},
+        {"4294967295,1,1,1", counted(4), "", "cell 1 of the layer \"ground\" shows tile 268435455"},
+        {"1,2,0,5", counted(4), kTwoSets, "shows tile 5, which no tile set holds"},
+        {"1,1,1,1", counted(1), "", "bad \"id\" in tile"},
+        {"1,1,1,1", counted(268435456), "", "bad \"tilecount\""},
+        {"1,1,1,1", counted(4), kOverlapping, "two tile sets overlap"},
+        {"1,1,1,1", R"(><image source="set.png"/>)", R"(<tileset firstgid="1" tilewidth="8" tileheight="8"/>)",
+         "two tile sets overlap"},
+        {"1,1,1,1", R"(><image source="set.png" width="4" height="16"/>)", "", "holds no whole tile"},
+        {"1,2,0,5", R"(><image source="set.png" width="16" height="8"/>)", "", "shows tile 5"},
+    };
+    for (const auto& [cells, setHead, otherSets, message] : kCases) {
+        EXPECT_THAT(
+            [&] {
+                loadMap("<data encoding='csv'>" + cells + "</data>", R"(width="2" height="2")", setHead, otherSets);
+            },
+            ThrowsMessage<FileError>(AllOf(HasSubstr("a.tmx"), HasSubstr(message))))
+            << cells << " " << setHead << " " << otherSets;
+    }
+    // Without a count, the picture's size says how many tiles there are, and two sets may meet without a gap.
+    const auto counts = [&](const std::string& cells, const std::string& setHead) {
+        std::vector<int> found;
+        for (const auto& set :
+             loadMap("<data encoding='csv'>" + cells + "</data>", R"(width="2" height="2")", setHead, kTwoSets)
+                 .tileSets)
+            found.push_back(set.tileCount);
+        return found;
+    };
+    EXPECT_THAT(counts("1,4,0,9", R"(><image source="set.png" width="16" height="16"/>)"), ElementsAre(4, 2));
+    // A set that gives neither holds what lies below the next.
+    EXPECT_THAT(counts("1,8,0,10", R"(><image source="set.png"/>)"), ElementsAre(0, 2));
 }
 
 TEST_F(FormatsTest, TheConfigurationTakesItsTextsFromPropertyLists) {
