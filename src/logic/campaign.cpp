@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "engine/io/assets.h"
@@ -24,16 +25,66 @@ RosterRecord recruit(ROLE role, COMMANDERS num, int level) {
             {"hp", 1}};
 }
 
-/// The stage's map, unless it is missing, damaged, or of another size than the one its script was written for.
+/// The range marks, the hollows and the figures on the battle's map are drawn for tiles of this many pixels.
+constexpr int kTilePixels = 24;
+constexpr const char* kTerrainProperty = "TERRAIN";
+
+std::string tileSize(int width, int height) {
+    return std::to_string(width) + " by " + std::to_string(height) + " pixels";
+}
+
+/// Where a cell shows no tile on any layer, the player could not tell its terrain.
+std::optional<std::string> findBlankCell(const engine::TileMapFile& map) {
+    for (size_t cell = 0; cell < static_cast<size_t>(map.width) * map.height; ++cell) {
+        const auto shows = [&](const engine::TileMapFile::Layer& layer) {
+            return layer.visible && (layer.cells[cell] & engine::TileMapFile::kGidMask) != 0;
+        };
+        if (std::ranges::none_of(map.layers, shows)) return "cell " + std::to_string(cell + 1) + " shows no tile";
+    }
+    return std::nullopt;
+}
+
+/// Tile n takes its terrain from the tile-set tile with GID n, which must name one of the terrain table.
+std::optional<std::string> findStrayTerrain(const engine::TileMapFile& map) {
+    for (int gid = 1; gid <= map.width * map.height; ++gid) {
+        const std::optional<int> terrain = map.intProperty(gid, kTerrainProperty);
+        if (!terrain) return "tile " + std::to_string(gid) + " has no terrain";
+        if (*terrain < 0 || *terrain >= kTerrainCount) {
+            return "tile " + std::to_string(gid) + " has terrain " + std::to_string(*terrain) +
+                   ", where the terrains run from 0 to " + std::to_string(kTerrainCount - 1);
+        }
+    }
+    return std::nullopt;
+}
+
+/// What makes the map unfit for its stage, or nothing.
+std::optional<std::string> findUnfitness(const engine::TileMapFile& map, const StageInfo& info) {
+    if (map.width != info.columns || map.height != info.rows) {
+        return std::to_string(map.width) + " by " + std::to_string(map.height) + " tiles, where the stage needs " +
+               std::to_string(info.columns) + " by " + std::to_string(info.rows);
+    }
+    if (map.tileWidth != kTilePixels || map.tileHeight != kTilePixels) {
+        return "tiles of " + tileSize(map.tileWidth, map.tileHeight) + ", where the battle draws " +
+               tileSize(kTilePixels, kTilePixels);
+    }
+    for (const engine::TileMapFile::TileSet& set : map.tileSets) {
+        if (set.tileWidth != map.tileWidth || set.tileHeight != map.tileHeight) {
+            return "a tile set of " + tileSize(set.tileWidth, set.tileHeight) + " for tiles of " +
+                   tileSize(map.tileWidth, map.tileHeight);
+        }
+    }
+    if (auto blank = findBlankCell(map)) return blank;
+    return findStrayTerrain(map);
+}
+
+/// The stage's map, unless it is missing, damaged, or unfit for the stage its script was written for.
 std::optional<engine::TileMapFile> readStageMap(int stage) {
     const std::string name = GameLogic::getMapName(stage);
     try {
         engine::TileMapFile map = engine::TileMapFile::load(name);
-        const StageInfo& info = GameLogic::getStageInfo(stage);
-        if (map.width == info.columns && map.height == info.rows) return map;
-        engine::assets::reportMissed(name, std::to_string(map.width) + " by " + std::to_string(map.height) +
-                                               " tiles, where the stage needs " + std::to_string(info.columns) +
-                                               " by " + std::to_string(info.rows));
+        const std::optional<std::string> unfit = findUnfitness(map, GameLogic::getStageInfo(stage));
+        if (!unfit) return map;
+        engine::assets::reportMissed(name, *unfit);
     } catch (const engine::FileError& error) {
         engine::assets::reportMissed(name, error.what());
     }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "effects/text.h"
+#include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "engine/platform/audio.h"
 #include "engine/scene/director.h"
@@ -27,6 +28,22 @@ std::string fiveRowMap() {
     const std::string size = " width=\"" + std::to_string(kColumns) + "\" height=\"" + std::to_string(kRows) + "\"";
     return "<map orientation=\"orthogonal\"" + size + " tilewidth=\"24\" tileheight=\"24\"><layer name=\"ground\"" +
            size + "><data encoding=\"csv\">" + cells + "</data></layer></map>";
+}
+
+/// The text with its first `from` made `to`.
+std::string edited(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+/// The first stage's map with every cell of its ground empty.
+std::string blankMap(std::string text) {
+    const size_t first = text.find("<data encoding=\"csv\">") + std::string_view("<data encoding=\"csv\">").size();
+    const size_t end = text.find("</data>");
+    std::string cells = "0";
+    for (size_t cell = 1; cell < 32 * 24; ++cell) cells += ",0";
+    return text.replace(first, end - first, cells);
 }
 
 /// The pack of this build, with maps of its own to spoil.
@@ -61,12 +78,35 @@ protected:
 };
 
 TEST_F(UnusableMap, KeepsTheTitleWithANoticeAndIsNamedOnce) {
-    const std::pair<const char*, std::string> maps[] = {
-        {"damaged", "<map width=\"32\""},
-        {"five rows high", fiveRowMap()},
-        {"missing", ""},
+    const std::string map = engine::readFile(support::packDir() / mapOf(kFirstStage));
+    const std::string firstCell = "<data encoding=\"csv\">\n1,";
+    const std::string firstTerrain = "name=\"TERRAIN\" value=\"0\"";
+    const std::string tileSize = "tilewidth=\"24\" tileheight=\"24\">";
+    const struct {
+        const char* name;
+        std::string content;
+        const char* reason;
+    } maps[] = {
+        {"damaged", "<map width=\"32\"", "Stage1-1.tmx: "},
+        {"five rows high", fiveRowMap(), "5 tiles, where the stage needs 32 by 24"},
+        {"missing", "", "No such file"},
+        {"of a tile beyond the picture", edited(map, firstCell, "<data encoding=\"csv\">\n99999,"),
+         "cell 1 of the layer \"ground\" shows tile 99999, which no tile set holds"},
+        {"of a tile of all bits", edited(map, firstCell, "<data encoding=\"csv\">\n4294967295,"),
+         "shows tile 268435455, which no tile set holds"},
+        {"blank", blankMap(map), "cell 1 shows no tile"},
+        {"of an unknown terrain", edited(map, firstTerrain, "name=\"TERRAIN\" value=\"999\""),
+         "tile 1 has terrain 999, where the terrains run from 0 to 26"},
+        {"of the least terrain", edited(map, firstTerrain, "name=\"TERRAIN\" value=\"-2147483648\""),
+         "tile 1 has terrain -2147483648"},
+        {"without a terrain", edited(map, firstTerrain, "name=\"SHADE\" value=\"0\""), "tile 1 has no terrain"},
+        {"of wide tiles", edited(map, tileSize, "tilewidth=\"1024\" tileheight=\"24\">"),
+         "tiles of 1024 by 24 pixels, where the battle draws 24 by 24 pixels"},
+        {"of a tile set of wide tiles",
+         edited(map, "name=\"picture\" tilewidth=\"24\"", "name=\"picture\" tilewidth=\"1024\""),
+         "a tile set of 1024 by 24 pixels for tiles of 24 by 24 pixels"},
     };
-    for (const auto& [name, content] : maps) {
+    for (const auto& [name, content, reason] : maps) {
         SCOPED_TRACE(name);
         if (content.empty()) fs::remove(pack.path() / mapOf(kFirstStage));
         if (!content.empty()) spoil(kFirstStage, content);
@@ -81,6 +121,7 @@ TEST_F(UnusableMap, KeepsTheTitleWithANoticeAndIsNamedOnce) {
         }
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_THAT(said, HasSubstr(mapOf(kFirstStage)));
+        EXPECT_THAT(said, HasSubstr(reason));
         EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
     }
 }
