@@ -50,12 +50,24 @@ TEST_F(MapBaker, GivesCellIThePictureTileIAndItsTerrain) {
 }
 
 TEST_F(MapBaker, NamesTheLineOfAMistake) {
-    const std::pair<const char*, const char*> kCases[] = {
+    const auto grid = [](size_t columns, size_t rows) {
+        std::string lines = "grid\n";
+        for (size_t row = 0; row < rows; ++row) lines += std::string(columns, '.') + "\n";
+        return lines;
+    };
+    const std::pair<std::string, std::string> kCases[] = {
         {"grid\n...\n.@.\n", "Test.map:3: the letter '@' is not in the legend"},
         {"grid\n...\n....\n", "Test.map:3: this row is not as long as the first"},
         {"// A marsh.\ntile ; Swamp water\ngrid\n...\n", "Test.map:2: there is no terrain \"Swamp\""},
-        {"decal well 2\ngrid\n...\n", "Test.map:1: expected: decal PICTURE COLUMN ROW"},
+        {"decal well 2\n" + grid(3, 3), "Test.map:1: expected: decal PICTURE COLUMN ROW"},
         {"theme summer\n", "Test.map: has no grid"},
+        // What the game could not play: a map that is all edge, or whose picture it would refuse.
+        {grid(2, 5), "Test.map: a grid of 2 by 5 tiles has no tile inside its edge"},
+        {grid(342, 3), "Test.map: a grid of 342 by 3 tiles paints a picture of 8208 by 72 pixels, larger than"},
+        {grid(200, 200), "a grid of 200 by 200 tiles paints a picture of 4800 by 4800 pixels, larger than"},
+        {"decal well 4 2\n" + grid(3, 3), "Test.map:1: the decal's tile 4 2 is off the grid of 3 by 3 tiles"},
+        {"theme summer\ndecal well 1 0\n" + grid(3, 3), "Test.map:2: the decal's tile 1 0 is off the grid"},
+        {"decal well 2 99999\n" + grid(3, 3), "Test.map:1: the decal's tile 2 99999 is off the grid"},
     };
     for (const auto& [source, message] : kCases) {
         EXPECT_THAT([&] { load(source); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(message))) << source;

@@ -26,6 +26,10 @@ struct Plan {
 
     /// Fails at the line unless the letters all mean something and make a row as long as the others.
     void addRow(const Line& line, const std::string& letters);
+    /// Fails unless the grid has tiles inside its edge and paints a picture that the game can read.
+    void refuseImpossibleSize(const std::filesystem::path& file) const;
+    /// Fails at the line unless the decal's tile, counted from 1, lies on the grid.
+    void addDecal(const Line& line);
 
     int width() const { return static_cast<int>(rows.front().size()); }
     int height() const { return static_cast<int>(rows.size()); }
