@@ -1,11 +1,13 @@
 #include <random>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "effects/widgets.h"
 #include "engine/io/assets.h"
 #include "engine/io/files.h"
 #include "engine/io/store.h"
+#include "engine/platform/audio.h"
 #include "logic/slot_format.h"
 #include "trials.h"
 
@@ -95,22 +97,31 @@ TEST_F(DamagedFiles, ASaveIsRefusedOrCanBePlayed) {
     EXPECT_LT(loaded, count);
 }
 
-class DamagedAsset : public DamagedFiles, public testing::WithParamInterface<const char*> {};
+class DamagedAsset : public DamagedFiles, public testing::WithParamInterface<const char*> {
+protected:
+    // Only with a device are the sounds and tunes read and decoded.
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::audio::open();
+    }
+    void TearDown() override { engine::audio::close(); }
+};
 
 // The game never ends for a damaged file: an error that escapes fails the trial. A stage whose map it cannot use is
 // refused on the title, and the map named.
 TEST_P(DamagedAsset, IsRefusedOrCanBePlayed) {
     namespace fs = std::filesystem;
     fs::copy(support::packDir(), folder.path(), fs::copy_options::recursive);
-    const std::string sound = engine::readFile(folder.path() / GetParam());
+    const fs::path file = folder.path() / GetParam();
+    const std::string sound = engine::readFile(file);
     for (int trial = 0; trial < trials(40); ++trial) {
         SCOPED_TRACE(trial);
-        // The first time it is missing altogether.
-        if (trial == 0) {
-            fs::remove(folder.path() / GetParam());
-        } else {
-            folder.write(GetParam(), damage(sound, random));
-        }
+        // The first time it is missing altogether, the second a FIFO takes its place, which would hold for ever a
+        // reader that opened it.
+        const bool unusable = trial < 2;
+        fs::remove(file);
+        if (trial == 1) ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+        if (!unusable) folder.write(GetParam(), damage(sound, random));
         play::Driver driver({.pack = folder.path()});
         engine::Store::getInstance().setBool("playBattle", false);
         driver.skipOpening();
@@ -122,11 +133,13 @@ TEST_P(DamagedAsset, IsRefusedOrCanBePlayed) {
         }
         driver.waitFor(Screen::Preparation);
         playOn(driver);
+        if (unusable) EXPECT_TRUE(engine::assets::missed().contains(GetParam()));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, DamagedAsset,
                          testing::Values("map/Stage1-1.tmx", "map/Stage3-4.tmx", "map_units.plist", "dialog.plist",
-                                         "fonts/konqa32.fnt"));
+                                         "fonts/konqa32.fnt", "fonts/default.ttf", "background.png",
+                                         "anime/coverBG.jpg", "sound/bgm24.ogg", "sound/tinkle6.ogg"));
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/io/assets.h"
+#include "engine/io/files.h"
 #include "engine/io/log.h"
 #include "engine/platform/sdl.h"
 
@@ -21,12 +23,16 @@ constexpr int kEffectChannels = 24;
 constexpr int kAnyChannel = -1;
 constexpr int kAllChannels = -1;
 constexpr int kLoopForever = -1;
+/// Far above the longest tune of the pack, which is read whole.
+constexpr size_t kLargestSound = size_t{64} << 20;
 
 struct Mixer {
     bool open = false;
     float musicVolume = 1;
     float effectsVolume = 1;
     std::string currentMusic;
+    /// The tune is decoded from these bytes as it plays, so they outlive it.
+    std::string musicBytes;
     sdl::Owned<Mix_Music, Mix_FreeMusic> music;
     std::map<std::string, sdl::Owned<Mix_Chunk, Mix_FreeChunk>> effects;
     std::function<void(const std::string&)> observer;
@@ -64,12 +70,30 @@ int mixerVolume(float volume) {
     return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME)) : 0;
 }
 
-/// A missing file is reported even when nothing could be heard.
+/// A missing file, or one that is no regular file, is reported even when nothing could be heard; neither is opened.
 bool canPlay(const std::string& name) {
-    std::error_code ignored;
-    const bool exists = std::filesystem::is_regular_file(assets::path(name), ignored);
-    if (!exists) assets::reportMissed(name, "no such file");
-    return exists && mixer().open;
+    std::error_code error;
+    const auto status = std::filesystem::status(assets::path(name), error);
+    if (!std::filesystem::is_regular_file(status)) {
+        assets::reportMissed(name, std::filesystem::exists(status) ? "not a regular file" : "no such file");
+        return false;
+    }
+    return mixer().open;
+}
+
+/// The whole file, read by the pack's one reader, which never opens what is no regular file: SDL would open a FIFO
+/// that has taken the file's place since `canPlay` looked, and wait there for ever.
+std::optional<std::string> readSound(const std::string& name) {
+    try {
+        return readFile(assets::path(name), kLargestSound);
+    } catch (const FileError& error) {
+        assets::reportMissed(name, error.what());
+        return std::nullopt;
+    }
+}
+
+SDL_RWops* fromMemory(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 }  // namespace
@@ -85,6 +109,8 @@ void open() {
 
 void close() {
     const bool wasOpen = mixer().open;
+    // The tune goes before the bytes it plays from, which the assignment below would free first.
+    mixer().music.reset();
     mixer() = {};
     if (!wasOpen) return;
     Mix_CloseAudio();
@@ -95,7 +121,10 @@ void playMusic(const std::string& name, bool loop) {
     stopMusic(true);
     mixer().currentMusic = name;
     if (!canPlay(name)) return;
-    mixer().music.reset(Mix_LoadMUS(assets::path(name).c_str()));
+    std::optional<std::string> bytes = readSound(name);
+    if (!bytes) return;
+    mixer().musicBytes = std::move(*bytes);
+    mixer().music.reset(Mix_LoadMUS_RW(fromMemory(mixer().musicBytes), 1));
     if (!mixer().music) return assets::reportMissed(name, SDL_GetError());
     Mix_PlayMusic(mixer().music.get(), loop ? kLoopForever : 1);
 }
@@ -103,7 +132,9 @@ void playMusic(const std::string& name, bool loop) {
 void stopMusic(bool release) {
     mixer().currentMusic.clear();
     if (mixer().open) Mix_HaltMusic();
-    if (release) mixer().music.reset();
+    if (!release) return;
+    mixer().music.reset();
+    mixer().musicBytes.clear();
 }
 
 void pauseMusic() {
@@ -122,7 +153,11 @@ void playEffect(const std::string& name) {
     if (mixer().observer) mixer().observer(name);
     if (!canPlay(name)) return;
     auto& chunk = mixer().effects[name];
-    if (!chunk) chunk.reset(Mix_LoadWAV(assets::path(name).c_str()));
+    if (!chunk) {
+        const std::optional<std::string> bytes = readSound(name);
+        if (!bytes) return;
+        chunk.reset(Mix_LoadWAV_RW(fromMemory(*bytes), 1));
+    }
     if (!chunk) return assets::reportMissed(name, SDL_GetError());
     Mix_PlayChannel(kAnyChannel, chunk.get(), 0);
 }
