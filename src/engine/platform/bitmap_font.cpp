@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+/// Far above the description of any sheet of glyphs; a larger file is refused unread.
+constexpr size_t kLargestFontFile = size_t{1} << 20;
+
 /// One line of a `.fnt` file: a word, then `key=value` pairs.
 class FontLine {
 public:
@@ -48,7 +51,7 @@ class BitmapFont : public Font {
 public:
     explicit BitmapFont(const std::string& name) {
         const auto file = assets::path(name);
-        std::istringstream lines(readFile(file));
+        std::istringstream lines(readFile(file, kLargestFontFile));
         for (std::string text; std::getline(lines, text);) {
             const FontLine line(text, file);
             if (line.is("common")) lineHeight_ = line.number("lineHeight", 1);

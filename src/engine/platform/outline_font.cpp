@@ -16,12 +16,15 @@ namespace {
 
 using FontHandle = sdl::Owned<TTF_Font, TTF_CloseFont>;
 
+/// Far above the pack's font of Latin and Chinese, which is read whole; a larger file is refused unread.
+constexpr size_t kLargestFontFile = size_t{64} << 20;
+
 /// A TrueType file, shared by all sizes. It is measured once, so large that rounding to pixels does not matter,
 /// which makes a layout the same in a window of any size.
 class Face {
 public:
     explicit Face(const std::filesystem::path& file)
-        : bytes_(readFile(file)), measuring_(open(file, bytes_)), drawing_(open(file, bytes_)) {
+        : bytes_(readFile(file, kLargestFontFile)), measuring_(open(file, bytes_)), drawing_(open(file, bytes_)) {
         TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
         // Glyphs placed at whole pixels are kept once drawn, until the size changes; placed between pixels, each is
         // drawn from its outline again for every line, at four times the cost, and looks no different at these sizes.
