@@ -120,7 +120,9 @@ TEST_P(DamagedAsset, IsRefusedOrCanBePlayed) {
         // reader that opened it.
         const bool unusable = trial < 2;
         fs::remove(file);
-        if (trial == 1) ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+        if (trial == 1) {
+            ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+        }
         if (!unusable) folder.write(GetParam(), damage(sound, random));
         play::Driver driver({.pack = folder.path()});
         engine::Store::getInstance().setBool("playBattle", false);
@@ -133,7 +135,9 @@ TEST_P(DamagedAsset, IsRefusedOrCanBePlayed) {
         }
         driver.waitFor(Screen::Preparation);
         playOn(driver);
-        if (unusable) EXPECT_TRUE(engine::assets::missed().contains(GetParam()));
+        if (unusable) {
+            EXPECT_TRUE(engine::assets::missed().contains(GetParam()));
+        }
     }
 }
 
