@@ -3,6 +3,7 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "engine/io/files.h"
 #include "engine/io/store.h"
@@ -96,6 +97,32 @@ TEST(DamagedStore, GoesBackToTheLastSaveAndTheNextSaveKeepsEverySlot) {
         ASSERT_EQ(kept, whole) << "the save into slot " << slot << " keeps every other slot that was read whole";
     }
     EXPECT_GT(wentBack, count / 2);
+}
+
+TEST(FileSizeLimit, AGameSavedOverItFailsAsOnAFullDiskAndKeepsEverySlot) {
+    const support::TempDir folder;
+    const fs::path file = folder.path() / "store.json";
+    play::Driver driver({.storeFile = file});
+    enterBattle(driver, 1);
+    suspend(driver);
+    for (int slot = kContinueSlot + 1; slot <= kLastSlot; ++slot) ASSERT_TRUE(GameLogic::saveGame(slot, false));
+    const std::string good = engine::readFile(file);
+    engine::Store& store = engine::Store::getInstance();
+    store.open(file);
+    const std::map<int, std::string> saved = slots();
+
+    store.open({});
+    const auto overTheLimit = [&] {
+        const rlimit limit{.rlim_cur = good.size() / 2, .rlim_max = good.size() / 2};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+        store.open(file);
+        GameLogic::set_G(1);
+        if (GameLogic::saveGame(kContinueSlot + 1, false)) _exit(1);
+        _exit(wholeSlots(saved).size() == saved.size() ? 0 : 2);
+    };
+    EXPECT_EXIT(overTheLimit(), testing::ExitedWithCode(0), "store.json: File too large");
+    EXPECT_EQ(engine::readFile(file), good);
+    EXPECT_EQ(engine::readFile(file.string() + ".bak"), good);
 }
 
 }  // namespace
