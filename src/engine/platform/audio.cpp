@@ -1,12 +1,16 @@
 #include "engine/platform/audio.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 
 #include <SDL_mixer.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/io/assets.h"
@@ -23,16 +27,14 @@ constexpr int kEffectChannels = 24;
 constexpr int kAnyChannel = -1;
 constexpr int kAllChannels = -1;
 constexpr int kLoopForever = -1;
-/// Far above the longest tune of the pack, which is read whole.
-constexpr size_t kLargestSound = size_t{64} << 20;
+/// Far above the longest sound of the pack, which is read whole.
+constexpr size_t kLargestSound = size_t{16} << 20;
 
 struct Mixer {
     bool open = false;
     float musicVolume = 1;
     float effectsVolume = 1;
     std::string currentMusic;
-    /// The tune is decoded from these bytes as it plays, so they outlive it.
-    std::string musicBytes;
     sdl::Owned<Mix_Music, Mix_FreeMusic> music;
     std::map<std::string, sdl::Owned<Mix_Chunk, Mix_FreeChunk>> effects;
     std::function<void(const std::string&)> observer;
@@ -81,8 +83,8 @@ bool canPlay(const std::string& name) {
     return mixer().open;
 }
 
-/// The whole file, read by the pack's one reader, which never opens what is no regular file: SDL would open a FIFO
-/// that has taken the file's place since `canPlay` looked, and wait there for ever.
+/// A sound's whole file, read by the pack's one reader, which never opens what is no regular file: SDL would open a
+/// FIFO that has taken the file's place since `canPlay` looked, and wait there for ever.
 std::optional<std::string> readSound(const std::string& name) {
     try {
         return readFile(assets::path(name), kLargestSound);
@@ -90,6 +92,26 @@ std::optional<std::string> readSound(const std::string& name) {
         assets::reportMissed(name, error.what());
         return std::nullopt;
     }
+}
+
+/// The tune's file, open for SDL to stream it from as it plays, or null when it cannot be used, which is reported.
+/// Like the pack's reader it opens without waiting, and refuses a FIFO that has taken the file's place since
+/// `canPlay` looked.
+SDL_RWops* openTune(const std::string& name) {
+    const std::filesystem::path file = assets::path(name);
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const std::string reason = descriptor < 0 ? std::strerror(errno) : "not a regular file";
+    struct stat status {};
+    std::FILE* stream = nullptr;
+    if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        stream = fdopen(descriptor, "rb");
+    }
+    if (!stream) {
+        if (descriptor >= 0) ::close(descriptor);
+        assets::reportMissed(name, reason);
+        return nullptr;
+    }
+    return SDL_RWFromFP(stream, SDL_TRUE);
 }
 
 SDL_RWops* fromMemory(const std::string& bytes) {
@@ -109,8 +131,6 @@ void open() {
 
 void close() {
     const bool wasOpen = mixer().open;
-    // The tune goes before the bytes it plays from, which the assignment below would free first.
-    mixer().music.reset();
     mixer() = {};
     if (!wasOpen) return;
     Mix_CloseAudio();
@@ -121,10 +141,9 @@ void playMusic(const std::string& name, bool loop) {
     stopMusic(true);
     mixer().currentMusic = name;
     if (!canPlay(name)) return;
-    std::optional<std::string> bytes = readSound(name);
-    if (!bytes) return;
-    mixer().musicBytes = std::move(*bytes);
-    mixer().music.reset(Mix_LoadMUS_RW(fromMemory(mixer().musicBytes), 1));
+    SDL_RWops* tune = openTune(name);
+    if (!tune) return;
+    mixer().music.reset(Mix_LoadMUS_RW(tune, 1));
     if (!mixer().music) return assets::reportMissed(name, SDL_GetError());
     Mix_PlayMusic(mixer().music.get(), loop ? kLoopForever : 1);
 }
@@ -132,9 +151,7 @@ void playMusic(const std::string& name, bool loop) {
 void stopMusic(bool release) {
     mixer().currentMusic.clear();
     if (mixer().open) Mix_HaltMusic();
-    if (!release) return;
-    mixer().music.reset();
-    mixer().musicBytes.clear();
+    if (release) mixer().music.reset();
 }
 
 void pauseMusic() {
