@@ -60,6 +60,8 @@ std::string readFile(const std::filesystem::path& path, size_t limit) {
         throw FileError(path, "larger than " + std::to_string(limit) + " bytes");
     }
     std::string content;
+    // Sized once, so that a font of some megabytes does not take nearly twice its size while it is read.
+    content.reserve(static_cast<size_t>(status.st_size));
     char block[16384];
     while (true) {
         const ssize_t count = ::read(file.get(), block, sizeof block);
