@@ -42,17 +42,23 @@ std::string damage(std::string text, bool cut, std::minstd_rand& random) {
     return text;
 }
 
-TEST(DamagedStore, GoesBackToTheLastSaveAndTheNextSaveKeepsEverySlot) {
-    const support::TempDir folder;
-    const fs::path file = folder.path() / "store.json";
-    play::Driver driver({.storeFile = file});
+/// Suspends a battle of stage 1, beside the game that led to it in the last slot, and saves a game of its own gold in
+/// each slot between; returns what the store then holds.
+std::string fillEverySlot(play::Driver& driver, const fs::path& file) {
     enterBattle(driver, 1);
     suspend(driver);
     for (int slot = kContinueSlot + 1; slot < kLastSlot; ++slot) {
         GameLogic::set_G(slot * 100);
-        ASSERT_TRUE(GameLogic::saveGame(slot, false));
+        EXPECT_TRUE(GameLogic::saveGame(slot, false)) << slot;
     }
-    const std::string good = engine::readFile(file);
+    return engine::readFile(file);
+}
+
+TEST(DamagedStore, GoesBackToTheLastSaveAndTheNextSaveKeepsEverySlot) {
+    const support::TempDir folder;
+    const fs::path file = folder.path() / "store.json";
+    play::Driver driver({.storeFile = file});
+    const std::string good = fillEverySlot(driver, file);
     ASSERT_EQ(engine::readFile(file.string() + ".bak"), good);
     engine::Store& store = engine::Store::getInstance();
     store.open(file);
@@ -103,10 +109,7 @@ TEST(FileSizeLimit, AGameSavedOverItFailsAsOnAFullDiskAndKeepsEverySlot) {
     const support::TempDir folder;
     const fs::path file = folder.path() / "store.json";
     play::Driver driver({.storeFile = file});
-    enterBattle(driver, 1);
-    suspend(driver);
-    for (int slot = kContinueSlot + 1; slot <= kLastSlot; ++slot) ASSERT_TRUE(GameLogic::saveGame(slot, false));
-    const std::string good = engine::readFile(file);
+    const std::string good = fillEverySlot(driver, file);
     engine::Store& store = engine::Store::getInstance();
     store.open(file);
     const std::map<int, std::string> saved = slots();
